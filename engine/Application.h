@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+// The game's application object: the platform calls these hooks.
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* getInstance();
+
+    virtual bool applicationDidFinishLaunching() = 0;
+    // On the desktop: the window lost focus or was minimised.
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // Launches through the installed platform and runs until the game ends.
+    int run();
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the game asked the sound engine to do; kept so tests and traces can read what would have
+// been heard.
+struct AudioCall {
+    enum class Kind { EFFECT, MUSIC_PLAY, MUSIC_STOP, MUSIC_PAUSE, MUSIC_RESUME, MUSIC_VOLUME,
+                      STOP_EFFECTS };
+    Kind kind = Kind::EFFECT;
+    std::string file;
+    float gain = 1;
+    float pitch = 1;
+    float pan = 0;
+    bool loop = false;
+};
+
+// The device side: mixing and decoding. The silent one does nothing.
+class AudioBackend {
+public:
+    virtual ~AudioBackend();
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    virtual void playEffect(const std::string& path, bool loop, float pitch, float pan,
+                            float gain) = 0;
+    virtual void stopAllEffects() = 0;
+};
+
+// One looping music channel and one-shot effects, by asset name.
+class AudioEngine {
+public:
+    static AudioEngine* getInstance();
+    // The silent backend is used until another is set.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    AudioBackend* getBackend() const { return backend.get(); }
+
+    void playBackgroundMusic(const std::string& file, bool loop = true);
+    // Keeps the decoded music; a later play of the same file starts it again.
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    // True while music plays (not while it is paused or stopped).
+    bool isBackgroundMusicPlaying() const { return musicPlaying && !musicPaused; }
+    void setBackgroundMusicVolume(float volume);
+    float getBackgroundMusicVolume() const { return musicVolume; }
+    const std::string& getBackgroundMusicFile() const { return musicFile; }
+
+    void playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                    float pan = 0.0f, float gain = 1.0f);
+    void stopAllEffects();
+
+    // Every call, in order (for the headless run and the trace).
+    const std::vector<AudioCall>& getRecordedCalls() const { return recorded; }
+    void clearRecordedCalls() { recorded.clear(); }
+    void setCallObserver(std::function<void(const AudioCall&)> observer) {
+        callObserver = std::move(observer);
+    }
+
+private:
+    AudioEngine();
+    void record(AudioCall call);
+    std::string resolve(const std::string& file, const char* kind);
+
+    std::unique_ptr<AudioBackend> backend;
+    std::vector<AudioCall> recorded;
+    std::function<void(const AudioCall&)> callObserver;
+    std::string musicFile;
+    float musicVolume = 1;
+    bool musicPlaying = false;
+    bool musicPaused = false;
+};
+
+} // namespace engine

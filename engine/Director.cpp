@@ -1,0 +1,105 @@
+#include "engine/Director.h"
+
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+Director* instance = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (instance == nullptr) instance = new Director();
+    return instance;
+}
+
+bool Director::hasInstance() { return instance != nullptr; }
+
+void Director::destroyInstance() {
+    if (instance == nullptr) return;
+    delete instance;
+    instance = nullptr;
+}
+
+Director::~Director() {
+    // Nodes unregister themselves from the scheduler and dispatcher while they go, so this one
+    // must still be reachable: tear the scenes down first, then forget it.
+    if (nextScene != nullptr) nextScene->release();
+    if (runningScene != nullptr) {
+        runningScene->onExit();
+        runningScene->cleanup();
+        runningScene->release();
+    }
+    nextScene = runningScene = nullptr;
+    if (view != nullptr) view->release();
+    view = nullptr;
+    eventDispatcher.removeAllListeners();
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::setView(View* v) {
+    if (v != nullptr) v->retain();
+    if (view != nullptr) view->release();
+    view = v;
+}
+
+Size Director::getVisibleSize() const {
+    return view != nullptr ? view->getVisibleSize() : Size(320, 180);
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return view != nullptr ? view->getVisibleOrigin() : Vec2();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (runningScene != nullptr || scene == nullptr) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    runningScene = scene;
+    scene->onEnter();
+    if (sceneObserver) sceneObserver(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr) return;
+    scene->retain();
+    if (nextScene != nullptr) nextScene->release();
+    nextScene = scene;
+}
+
+void Director::setNextScene() {
+    Scene* old = runningScene;
+    runningScene = nextScene;
+    nextScene = nullptr;
+    if (old != nullptr) {
+        old->onExit();
+        old->cleanup();
+        old->autorelease();
+    }
+    runningScene->onEnter();
+    if (sceneObserver) sceneObserver(runningScene);
+}
+
+void Director::stepFrame(float dt) {
+    ++totalFrames;
+    if (nextScene != nullptr) setNextScene();
+    scheduler.update(dt);
+}
+
+void Director::drawFrame(Renderer& renderer) {
+    renderer.beginFrame();
+    if (runningScene != nullptr) runningScene->visit(renderer, AffineTransform::IDENTITY);
+    renderer.endFrame();
+}
+
+void Director::endFrame() { AutoreleasePool::getInstance().drain(); }
+
+void Director::mainLoop(float dt) {
+    stepFrame(dt);
+    endFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/EventDispatcher.h"
+#include "engine/Geometry.h"
+#include "engine/Scheduler.h"
+#include "engine/View.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+enum class Projection { TWO_D };
+
+// Runs the scenes. One frame is: switch to a scene asked for by replaceScene, run the callbacks,
+// (draw), then release what was autoreleased during the frame.
+class Director {
+public:
+    static Director* getInstance();
+    static bool hasInstance();
+    // Drops every scene, callback and listener (between tests, and at exit).
+    static void destroyInstance();
+
+    void setView(View* view);
+    View* getView() const { return view; }
+
+    void runWithScene(Scene* scene);
+    // Takes effect at the start of the next frame; the old scene stays valid until then.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene; }
+    // Called after every change of the running scene (for traces and reports).
+    void setSceneChangeObserver(std::function<void(Scene*)> observer) {
+        sceneObserver = std::move(observer);
+    }
+
+    void setAnimationInterval(double seconds) { animationInterval = seconds; }
+    double getAnimationInterval() const { return animationInterval; }
+    void stopAnimation() { animating = false; }
+    void startAnimation() { animating = true; }
+    bool isAnimating() const { return animating; }
+    void setDisplayStats(bool on) { displayStats = on; }
+    bool isDisplayStats() const { return displayStats; }
+    void setProjection(Projection p) { projection = p; }
+    Projection getProjection() const { return projection; }
+
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getWinSize() const { return getVisibleSize(); }
+
+    Scheduler* getScheduler() { return &scheduler; }
+    EventDispatcher* getEventDispatcher() { return &eventDispatcher; }
+
+    // The parts of a frame, for platforms that step several times before drawing.
+    void stepFrame(float dt);
+    void drawFrame(Renderer& renderer);
+    void endFrame();
+    // A whole frame without drawing.
+    void mainLoop(float dt);
+
+    uint64_t getTotalFrames() const { return totalFrames; }
+
+private:
+    Director() = default;
+    ~Director();
+    void setNextScene();
+
+    View* view = nullptr;
+    Scene* runningScene = nullptr;
+    Scene* nextScene = nullptr;
+    std::function<void(Scene*)> sceneObserver;
+    double animationInterval = 1.0 / 60;
+    bool animating = true;
+    bool displayStats = false;
+    Projection projection = Projection::TWO_D;
+    Scheduler scheduler;
+    EventDispatcher eventDispatcher;
+    uint64_t totalFrames = 0;
+};
+
+} // namespace engine

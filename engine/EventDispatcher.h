@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/Touch.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// Began decides whether the listener claims the touch; only claiming listeners hear moved, ended
+// and cancelled. A swallowing listener that claims hides the touch from the listeners below it.
+class EventListenerTouchOneByOne : public Ref {
+public:
+    static EventListenerTouchOneByOne* create();
+    bool init() { return true; }
+
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+    void setSwallowTouches(bool s) { swallow = s; }
+    bool isSwallowTouches() const { return swallow; }
+    void setEnabled(bool e) { enabled = e; }
+    bool isEnabled() const { return enabled; }
+
+private:
+    friend class EventDispatcher;
+    bool swallow = false;
+    bool enabled = true;
+};
+
+enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+
+// Delivers one touch at a time to listeners bound to running nodes, topmost drawn node first.
+// A second finger while one is down is ignored.
+class EventDispatcher {
+public:
+    ~EventDispatcher();
+
+    void addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener, Node* node);
+    void removeEventListener(EventListenerTouchOneByOne* listener);
+    void removeListenersForNode(const Node* node);
+    void removeAllListeners();
+
+    // Entry for the platform layer: a touch event at a point in design coordinates.
+    void dispatchTouch(TouchPhase phase, Vec2 designPoint, int touchId = 0);
+    bool isTouchActive() const { return touchActive; }
+
+private:
+    struct Binding {
+        EventListenerTouchOneByOne* listener;
+        Node* node;
+    };
+    std::vector<Binding> orderedForDispatch() const;
+    bool bound(const EventListenerTouchOneByOne* listener) const;
+
+    std::vector<Binding> bindings;
+    std::vector<EventListenerTouchOneByOne*> claimed;
+    Touch touch;
+    bool touchActive = false;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds asset files by name in the search path (a folder given on the command line first, then
+// the built placeholder pack), and keeps the list of names that were asked for but not found.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    void setSearchPaths(std::vector<std::string> paths) { searchPaths = std::move(paths); }
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
+
+    // The full path of the first match, or "" when there is none.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+    // Strict mode makes a missing asset an error: the run exits with a failure at its end.
+    void setStrictAssets(bool strict) { strictAssets = strict; }
+    bool isStrictAssets() const { return strictAssets; }
+    // Records a missing asset (kind: "frame", "sheet", "sound", "font", "video") once, and says
+    // so on stderr the first time.
+    void reportMissing(const std::string& kind, const std::string& name);
+    const std::vector<std::string>& getMissing() const { return missing; }
+    void clearMissing() { missing.clear(); }
+
+private:
+    std::vector<std::string> searchPaths;
+    std::vector<std::string> missing;
+    bool strictAssets = false;
+};
+
+} // namespace engine

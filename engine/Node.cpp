@@ -1,0 +1,202 @@
+#include "engine/Node.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scheduler.h"
+#include "engine/Touch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+uint64_t nextOrderOfArrival = 1;
+}
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::~Node() {
+    for (Node* child : children) {
+        child->parent = nullptr;
+        child->release();
+    }
+    if (Director::hasInstance()) {
+        Director::getInstance()->getScheduler()->unscheduleAll(this);
+        Director::getInstance()->getEventDispatcher()->removeListenersForNode(this);
+    }
+}
+
+void Node::setPosition(Vec2 p) { position = p; }
+void Node::setAnchorPoint(Vec2 a) { anchorPoint = a; }
+void Node::setContentSize(Size s) { contentSize = s; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
+}
+
+void Node::addChild(Node* child) { addChild(child, child->localZOrder, child->tag); }
+void Node::addChild(Node* child, int z) { addChild(child, z, child->tag); }
+
+void Node::addChild(Node* child, int z, int t) {
+    if (child == nullptr || child->parent != nullptr) return;
+    child->retain();
+    child->tag = t;
+    child->parent = this;
+    insertChild(child, z);
+    if (running) child->onEnter();
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->localZOrder = z;
+    child->orderOfArrival = nextOrderOfArrival++;
+    // Newest last among equals: insert after every child with z <= the new one.
+    auto at = std::upper_bound(children.begin(), children.end(), z,
+                               [](int zz, const Node* n) { return zz < n->localZOrder; });
+    children.insert(at, child);
+}
+
+void Node::reorderChild(Node* child, int z) {
+    auto it = std::find(children.begin(), children.end(), child);
+    if (it == children.end()) return;
+    children.erase(it);
+    insertChild(child, z);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent != nullptr) parent->reorderChild(this, z);
+    else localZOrder = z;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanupToo) {
+    if (parent != nullptr) parent->removeChild(this, cleanupToo);
+}
+
+void Node::removeChild(Node* child, bool cleanupToo) {
+    auto it = std::find(children.begin(), children.end(), child);
+    if (it == children.end()) return;
+    children.erase(it);
+    detachChild(child, cleanupToo);
+}
+
+void Node::detachChild(Node* child, bool cleanupToo) {
+    if (child->running) child->onExit();
+    if (cleanupToo) child->cleanup();
+    child->parent = nullptr;
+    // The parent's reference goes to the pool, so handlers that removed the node may still use it.
+    child->autorelease();
+}
+
+void Node::removeChildByTag(int t, bool cleanupToo) {
+    if (Node* child = getChildByTag(t)) removeChild(child, cleanupToo);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanupToo) {
+    std::vector<Node*> old;
+    old.swap(children);
+    for (Node* child : old) detachChild(child, cleanupToo);
+}
+
+Node* Node::getChildByTag(int t) const {
+    for (Node* child : children)
+        if (child->tag == t) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& n) const {
+    for (Node* child : children)
+        if (child->name == n) return child;
+    return nullptr;
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    // translate(position) * rotate(clockwise) * scale * translate(-anchor)
+    float radians = rotation * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    Vec2 ap = getAnchorPointInPoints();
+    AffineTransform t;
+    t.a = c * scaleX;
+    t.b = -s * scaleX;
+    t.c = s * scaleY;
+    t.d = c * scaleY;
+    t.tx = position.x - (t.a * ap.x + t.c * ap.y);
+    t.ty = position.y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent; p != nullptr; p = p->parent) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize.width, contentSize.height));
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 p) const { return getWorldToNodeTransform().apply(p); }
+Vec2 Node::convertToWorldSpace(Vec2 p) const { return getNodeToWorldTransform().apply(p); }
+Vec2 Node::convertToNodeSpaceAR(Vec2 p) const {
+    return convertToNodeSpace(p) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(Vec2 p) const {
+    return convertToWorldSpace(p + getAnchorPointInPoints());
+}
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
+
+void Node::onEnter() {
+    running = true;
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->onEnter();
+}
+
+void Node::onExit() {
+    running = false;
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->onExit();
+}
+
+void Node::cleanup() {
+    unscheduleAllCallbacks();
+    Director::getInstance()->getEventDispatcher()->removeListenersForNode(this);
+    std::vector<Node*> snapshot = children;
+    for (Node* child : snapshot) child->cleanup();
+}
+
+void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }
+void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::update(float) {}
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(this, std::move(fn), interval, false, key);
+}
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(this, std::move(fn), delay, true, key);
+}
+void Node::unschedule(const std::string& key) {
+    Director::getInstance()->getScheduler()->unschedule(this, key);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance()->getScheduler()->isScheduled(this, key);
+}
+void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAll(this); }
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!visible) return;
+    AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder < 0; ++i)
+        children[i]->visit(renderer, toWorld);
+    draw(renderer, toWorld);
+    for (; i < children.size(); ++i) children[i]->visit(renderer, toWorld);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <string>
+
+namespace engine {
+
+class Application;
+
+// What runs the game: a window with a real clock, or the headless stepper. Exactly one is
+// installed while the game runs.
+class Platform {
+public:
+    virtual ~Platform();
+
+    static Platform* current();
+    static void install(Platform* platform);
+
+    // The device screen (or the window) in pixels.
+    virtual Size frameSize() const = 0;
+    virtual void setWindowTitle(const std::string&) {}
+    // Runs frames until the game ends; returns the process exit code.
+    virtual int run(Application& application) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,457 @@
+#include "engine/UserDefault.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const char* const fileName = "save.json";
+
+std::unique_ptr<UserDefault>& instanceSlot() {
+    static std::unique_ptr<UserDefault> instance;
+    return instance;
+}
+
+std::string& chosenDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+void say(const std::string& line) {
+    std::fprintf(stderr, "purrzap: %s\n", line.c_str());
+}
+
+std::string errnoText(int error) {
+    return std::strerror(error);
+}
+
+// What reading one store file gave.
+struct FileContents {
+    enum Outcome { MISSING, GOOD, BAD };
+    Outcome outcome = MISSING;
+    std::map<std::string, UserDefault::Value> values;
+    // Why the file is BAD, phrased to follow the file's name ("is empty").
+    std::string problem;
+    // Keys of a GOOD file that were left out, each with its reason.
+    std::vector<std::string> skipped;
+};
+
+bool toValue(const Json& item, UserDefault::Value& value, std::string& reason) {
+    switch (item.type()) {
+    case Json::value_t::boolean:
+        value = item.get<bool>();
+        return true;
+    case Json::value_t::number_integer: {
+        auto number = item.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            reason = "integer out of range";
+            return false;
+        }
+        value = static_cast<int>(number);
+        return true;
+    }
+    case Json::value_t::number_unsigned: {
+        auto number = item.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            reason = "integer out of range";
+            return false;
+        }
+        value = static_cast<int>(number);
+        return true;
+    }
+    case Json::value_t::number_float: {
+        double number = item.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+            reason = "float out of range";
+            return false;
+        }
+        value = static_cast<float>(number);
+        return true;
+    }
+    default:
+        reason = std::string("a ") + item.type_name() + ", not a bool or number";
+        return false;
+    }
+}
+
+FileContents readStoreFile(const fs::path& path) {
+    FileContents contents;
+    std::error_code error;
+    auto status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return contents;
+    }
+    contents.outcome = FileContents::BAD;
+    if (error) {
+        contents.problem = "could not be read (" + error.message() + ")";
+        return contents;
+    }
+    if (status.type() != fs::file_type::regular) {
+        contents.problem = "is not a regular file";
+        return contents;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string data;
+    if (in) {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!in.is_open() || in.bad()) {
+        contents.problem = "could not be read (" + errnoText(errno) + ")";
+        return contents;
+    }
+    if (data.find_first_not_of(" \t\r\n") == std::string::npos) {
+        contents.problem = "is empty";
+        return contents;
+    }
+    Json document;
+    try {
+        document = Json::parse(data);
+    } catch (const Json::parse_error& parseError) {
+        contents.problem = "is not valid JSON (truncated or damaged near byte " +
+                           std::to_string(parseError.byte) + ")";
+        return contents;
+    }
+    if (!document.is_object()) {
+        contents.problem = std::string("holds a JSON ") + document.type_name() + ", not an object";
+        return contents;
+    }
+    contents.outcome = FileContents::GOOD;
+    for (const auto& [key, item] : document.items()) {
+        UserDefault::Value value;
+        std::string reason;
+        if (toValue(item, value, reason)) {
+            contents.values[key] = value;
+        } else {
+            contents.skipped.push_back("\"" + key + "\" (" + reason + ")");
+        }
+    }
+    return contents;
+}
+
+void reportSkipped(const fs::path& path, const FileContents& contents) {
+    if (contents.skipped.empty()) {
+        return;
+    }
+    std::string line = "save file " + path.string() + ": skipped keys it cannot use:";
+    for (std::size_t i = 0; i < contents.skipped.size(); ++i) {
+        line += (i == 0 ? " " : ", ") + contents.skipped[i];
+    }
+    say(line);
+}
+
+// Floats go through their shortest decimal form, so 0.1f is written 0.1 rather than the
+// digits of the nearest double; it still reads back as the same float.
+double savedFloat(float value) {
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double result = value;
+    std::from_chars(buffer, written.ptr, result);
+    return result;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t count = ::write(fd, data.data() + done, data.size() - done);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Writes a complete file under `path` and makes it durable; sets `step` on failure.
+bool writeDurably(const fs::path& path, const std::string& data, std::string& step) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        step = "cannot create " + path.string() + " (" + errnoText(errno) + ")";
+        return false;
+    }
+    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+        step = "cannot write " + path.string() + " (" + errnoText(errno) + ")";
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        step = "cannot write " + path.string() + " (" + errnoText(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
+// Gives the current file a second name, so that it outlives the rename of the new file over it.
+// A hard link costs nothing; a copy serves file systems without them.
+bool keepBackup(const fs::path& current, const fs::path& backup, std::string& step) {
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+        step = "cannot replace " + backup.string() + " (" + errnoText(errno) + ")";
+        return false;
+    }
+    if (::link(current.c_str(), backup.c_str()) == 0) {
+        return true;
+    }
+    std::ifstream in(current, std::ios::binary);
+    std::string data;
+    if (in) {
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!in.is_open() || in.bad()) {
+        step = "cannot read " + current.string() + " to back it up";
+        return false;
+    }
+    fs::path partial = backup;
+    partial += ".tmp";
+    if (!writeDurably(partial, data, step)) {
+        ::unlink(partial.c_str());
+        return false;
+    }
+    if (::rename(partial.c_str(), backup.c_str()) != 0) {
+        step = "cannot rename " + partial.string() + " (" + errnoText(errno) + ")";
+        ::unlink(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool syncDirectory(const fs::path& directory, std::string& step) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        step = "cannot open " + directory.string() + " (" + errnoText(errno) + ")";
+        return false;
+    }
+    // Some file systems cannot sync a directory at all; their renames are as safe as they get.
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        step = "cannot sync " + directory.string() + " (" + errnoText(errno) + ")";
+        ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+UserDefault* UserDefault::getInstance() {
+    auto& instance = instanceSlot();
+    if (!instance) {
+        instance.reset(new UserDefault());
+        instance->load();
+    }
+    return instance.get();
+}
+
+void UserDefault::destroyInstance() {
+    instanceSlot().reset();
+}
+
+void UserDefault::setStoreDirectory(const std::string& directory) {
+    chosenDirectory() = directory;
+}
+
+std::string UserDefault::getStoreDirectory() {
+    const std::string& chosen = chosenDirectory();
+    return chosen.empty() ? defaultStoreDirectory() : chosen;
+}
+
+std::string UserDefault::defaultStoreDirectory() {
+    // Relative values of these variables are to be ignored, as for any other program.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') {
+        return std::string(dataHome) + "/purrzap";
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] == '\0') {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || home[0] == '\0') {
+        return ".purrzap";
+    }
+    return std::string(home) + "/.local/share/purrzap";
+}
+
+std::string UserDefault::filePath() const {
+    return (fs::path(getStoreDirectory()) / fileName).string();
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    const bool* flag = std::get_if<bool>(&found->second);
+    return flag ? *flag : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    if (const int* number = std::get_if<int>(&found->second)) {
+        return *number;
+    }
+    if (const float* number = std::get_if<float>(&found->second)) {
+        // -2^31 and 2^31 are exact in float; NaN fails both tests.
+        if (*number >= -2147483648.0f && *number < 2147483648.0f) {
+            return static_cast<int>(*number);
+        }
+    }
+    return defaultValue;
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+    auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    if (const float* number = std::get_if<float>(&found->second)) {
+        return *number;
+    }
+    if (const int* number = std::get_if<int>(&found->second)) {
+        return static_cast<float>(*number);
+    }
+    return defaultValue;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    values[key] = value;
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    values[key] = value;
+}
+
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        say("not storing \"" + key + "\": its value is not a finite number");
+        return;
+    }
+    values[key] = value;
+}
+
+void UserDefault::load() {
+    values.clear();
+    fs::path path = filePath();
+    fs::path backup = path;
+    backup += ".bak";
+    fs::path aside = path;
+    aside += ".corrupt";
+
+    FileContents main = readStoreFile(path);
+    if (main.outcome == FileContents::GOOD) {
+        reportSkipped(path, main);
+        values = std::move(main.values);
+        return;
+    }
+
+    std::string line;
+    if (main.outcome == FileContents::BAD) {
+        // Moved rather than copied, so the next flush does not turn it into the backup.
+        std::error_code error;
+        fs::rename(path, aside, error);
+        line = "save file " + path.string() + " " + main.problem +
+               (error ? "; could not move it to " + aside.string() + " (" + error.message() + ")"
+                      : "; kept it as " + aside.string());
+    } else {
+        line = "save file " + path.string() + " is missing";
+    }
+
+    FileContents fallback = readStoreFile(backup);
+    if (fallback.outcome == FileContents::MISSING) {
+        if (main.outcome == FileContents::BAD) {
+            say(line + "; there is no backup, starting with an empty store");
+        }
+        return;
+    }
+    if (fallback.outcome == FileContents::BAD) {
+        say(line + "; the backup " + backup.string() + " " + fallback.problem +
+            " too, starting with an empty store");
+        return;
+    }
+    say(line + "; loaded the backup " + backup.string());
+    reportSkipped(backup, fallback);
+    values = std::move(fallback.values);
+}
+
+bool UserDefault::flush() {
+    ++flushCount;
+    fs::path directory = getStoreDirectory();
+    fs::path path = directory / fileName;
+    fs::path partial = path;
+    partial += ".tmp";
+    fs::path backup = path;
+    backup += ".bak";
+
+    Json document = Json::object();
+    for (const auto& [key, value] : values) {
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            document[key] = *flag;
+        } else if (const int* number = std::get_if<int>(&value)) {
+            document[key] = *number;
+        } else {
+            document[key] = savedFloat(std::get<float>(value));
+        }
+    }
+    std::string data = document.dump(4) + "\n";
+
+    auto fail = [&path](const std::string& step) {
+        say("could not save " + path.string() + ": " + step);
+        return false;
+    };
+
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+        return fail("cannot create the folder " + directory.string() + " (" + error.message() +
+                    ")");
+    }
+    std::string step;
+    if (!writeDurably(partial, data, step)) {
+        ::unlink(partial.c_str());
+        return fail(step);
+    }
+    struct stat current;
+    if (::lstat(path.c_str(), &current) == 0) {
+        // Without a backup the save itself still goes ahead: the new file is complete either way.
+        if (!keepBackup(path, backup, step)) {
+            say("could not keep the previous save as " + backup.string() + ": " + step);
+        }
+    }
+    if (::rename(partial.c_str(), path.c_str()) != 0) {
+        int renameError = errno;
+        ::unlink(partial.c_str());
+        return fail("cannot rename " + partial.string() + " (" + errnoText(renameError) + ")");
+    }
+    if (!syncDirectory(directory, step)) {
+        return fail(step);
+    }
+    return true;
+}
+
+} // namespace engine

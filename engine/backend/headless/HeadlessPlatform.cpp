@@ -1,0 +1,69 @@
+#include "engine/backend/headless/HeadlessPlatform.h"
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace engine {
+
+struct HeadlessPlatform::Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    int width = 0;
+    int height = 0;
+
+    ~Target() {
+        renderer.reset();
+        if (sdl != nullptr) SDL_DestroyRenderer(sdl);
+        if (surface != nullptr) SDL_FreeSurface(surface);
+    }
+};
+
+HeadlessPlatform::HeadlessPlatform(Size frame) : size(frame) { install(this); }
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+int HeadlessPlatform::run(Application& application) {
+    if (!application.applicationDidFinishLaunching()) return 1;
+    for (long frame = 1; frame <= frameLimit; ++frame) {
+        if (beforeFrame) beforeFrame(frame);
+        step();
+    }
+    if (!screenshotPath.empty() && !saveScreenshot(screenshotPath, screenshotScale)) return 1;
+    return 0;
+}
+
+void HeadlessPlatform::step() {
+    Director* director = Director::getInstance();
+    if (director->isAnimating()) director->stepFrame(frameTime);
+    director->endFrame();
+}
+
+Renderer& HeadlessPlatform::draw() {
+    Director* director = Director::getInstance();
+    Size visible = director->getVisibleSize();
+    int w = static_cast<int>(visible.width + 0.5f);
+    int h = static_cast<int>(visible.height + 0.5f);
+    if (!target || target->width != w || target->height != h) {
+        target = std::make_unique<Target>();
+        target->width = w;
+        target->height = h;
+        target->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        target->sdl = SDL_CreateSoftwareRenderer(target->surface);
+        target->renderer = std::make_unique<Renderer>(target->sdl, w, h);
+    }
+    director->drawFrame(*target->renderer);
+    director->endFrame();
+    return *target->renderer;
+}
+
+bool HeadlessPlatform::saveScreenshot(const std::string& path, int scale) {
+    return draw().saveTargetPng(path, scale);
+}
+
+} // namespace engine

@@ -1,0 +1,219 @@
+// The scene graph: draw order, transforms, and removal while callbacks run.
+#include "support/HeadlessDriver.h"
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the order in which nodes draw and can run a hook from its update.
+class Probe : public engine::Node {
+public:
+    static Probe* make(std::string label, std::vector<std::string>* log) {
+        Probe* p = engine::createAutoreleased<Probe>();
+        p->label = std::move(label);
+        p->log = log;
+        return p;
+    }
+    void draw(engine::Renderer&, const engine::AffineTransform&) override {
+        if (log != nullptr) log->push_back(label);
+    }
+    void update(float) override {
+        ++updates;
+        if (onUpdate) onUpdate();
+    }
+    std::string label;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onUpdate;
+    int updates = 0;
+};
+
+class NodeTest : public ::testing::Test {
+protected:
+    HeadlessDriver driver;
+    engine::Scene* scene = nullptr;
+    std::vector<std::string> drawn;
+
+    void SetUp() override {
+        scene = engine::Scene::create();
+        driver.runScene(scene);
+    }
+};
+
+TEST_F(NodeTest, DrawsByZThenByInsertionWithNegativeZBehindTheParent) {
+    Probe* parent = Probe::make("parent", &drawn);
+    scene->addChild(parent);
+    parent->addChild(Probe::make("a0", &drawn), 0);
+    parent->addChild(Probe::make("b-1", &drawn), -1);
+    parent->addChild(Probe::make("c0", &drawn), 0);
+    parent->addChild(Probe::make("d2", &drawn), 2);
+    parent->addChild(Probe::make("e-1", &drawn), -1);
+    Probe* f = Probe::make("f1", &drawn);
+    parent->addChild(f, 1);
+    parent->reorderChild(f, 0);  // a reorder goes to the back of its new z group
+
+    driver.platform().draw();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"b-1", "e-1", "parent", "a0", "c0", "f1", "d2"}));
+}
+
+TEST_F(NodeTest, BoundingBoxAndNodeSpaceFollowAnchorScaleAndRotation) {
+    engine::Node* outer = engine::Node::create();
+    outer->setPosition(100, 50);
+    outer->setRotation(90);  // clockwise on screen with y up
+    scene->addChild(outer);
+    engine::Node* inner = engine::Node::create();
+    inner->setContentSize({20, 10});
+    inner->setAnchorPoint({0.5f, 0.5f});
+    inner->setScale(2, 3);
+    inner->setPosition(10, 0);
+    outer->addChild(inner);
+
+    engine::Rect box = inner->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), -10);
+    EXPECT_FLOAT_EQ(box.getMaxX(), 30);
+    EXPECT_FLOAT_EQ(box.getMinY(), -15);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 15);
+
+    // The inner node's centre is 10 points along outer's x axis, which points down on screen.
+    engine::Vec2 centre = inner->convertToWorldSpace({10, 5});
+    EXPECT_NEAR(centre.x, 100, 1e-4);
+    EXPECT_NEAR(centre.y, 40, 1e-4);
+    engine::Vec2 back = inner->convertToNodeSpace(centre);
+    EXPECT_NEAR(back.x, 10, 1e-4);
+    EXPECT_NEAR(back.y, 5, 1e-4);
+    // Its right edge (x = 20) is scaled by 2 and lies further down.
+    engine::Vec2 right = inner->convertToWorldSpace({20, 5});
+    EXPECT_NEAR(right.x, 100, 1e-4);
+    EXPECT_NEAR(right.y, 20, 1e-4);
+}
+
+TEST_F(NodeTest, NegativeScaleMirrorsAroundTheAnchor) {
+    engine::Node* n = engine::Node::create();
+    n->setContentSize({10, 10});
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setPosition(50, 50);
+    n->setScaleX(-1);
+    scene->addChild(n);
+    engine::Vec2 left = n->convertToWorldSpace({0, 5});
+    EXPECT_NEAR(left.x, 55, 1e-4);
+    EXPECT_EQ(n->getBoundingBox(), engine::Rect(45, 45, 10, 10));
+}
+
+// Removing the updating node, a sibling or the parent while callbacks run must neither crash nor
+// touch freed memory (the sanitizers watch), and removed nodes stop getting callbacks.
+TEST_F(NodeTest, NodesRemovedDuringUpdateStayAliveUntilTheFrameEnds) {
+    Probe* parent = Probe::make("parent", nullptr);
+    scene->addChild(parent);
+    Probe* self = Probe::make("self", nullptr);
+    Probe* sibling = Probe::make("sibling", nullptr);
+    Probe* later = Probe::make("later", nullptr);
+    for (Probe* p : {self, sibling, later}) {
+        parent->addChild(p);
+        p->scheduleUpdate();
+    }
+    self->onUpdate = [self, sibling] {
+        self->removeFromParent();
+        sibling->removeFromParent();
+        self->setPosition(1, 1);  // still valid after its own removal
+    };
+    later->onUpdate = [later] { later->getParent()->removeFromParent(); };
+    sibling->retain();  // to read its count after the frame
+    driver.step();
+    EXPECT_EQ(sibling->updates, 0);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    sibling->release();
+    driver.step(3);
+}
+
+TEST_F(NodeTest, NodesRemovedDuringScheduledCallbacksAreSkipped) {
+    Probe* a = Probe::make("a", nullptr);
+    Probe* b = Probe::make("b", nullptr);
+    scene->addChild(a);
+    scene->addChild(b);
+    int bFired = 0;
+    a->schedule([a, b](float) {
+        b->removeFromParent();
+        a->removeFromParent();
+    }, 0, "remove");
+    b->schedule([&bFired](float) { ++bFired; }, 0, "count");
+    driver.step(5);
+    EXPECT_EQ(bFired, 0);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, ScheduleOnceOfThreeSecondsFiresOnFrame180) {
+    engine::Node* n = engine::Node::create();
+    scene->addChild(n);
+    long firedOn = 0;
+    int fired = 0;
+    n->scheduleOnce([&](float) {
+        firedOn = driver.frame();
+        ++fired;
+    }, 3.0f, "once");
+    driver.step(400);
+    EXPECT_EQ(firedOn, 180);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(NodeTest, RepeatingTimerKeepsItsRateAndCallbacksWaitWhileTheNodeIsOffStage) {
+    engine::Node* n = engine::Node::create();
+    n->retain();  // kept off stage for a while
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, 0.5f, "tick");
+    driver.step(60);  // not in the scene yet: held
+    EXPECT_EQ(ticks, 0);
+    scene->addChild(n);
+    n->release();
+    driver.step(120);
+    EXPECT_EQ(ticks, 4);
+    n->unschedule("tick");
+    driver.step(60);
+    EXPECT_EQ(ticks, 4);
+}
+
+TEST_F(NodeTest, ReplaceSceneTakesEffectOnTheNextFrameAndTheOldSceneStaysValid) {
+    Probe* old = Probe::make("old", nullptr);
+    scene->addChild(old);
+    old->scheduleUpdate();
+    driver.step();
+    EXPECT_EQ(old->updates, 1);
+
+    engine::Scene* next = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(next);
+    EXPECT_EQ(driver.scene(), scene);
+    EXPECT_TRUE(scene->isRunning());
+    old->setPosition(3, 4);
+
+    old->retain();  // to read it after the old scene is gone
+    driver.step();
+    EXPECT_EQ(driver.scene(), next);
+    EXPECT_EQ(old->updates, 1);
+    old->release();
+}
+
+TEST_F(NodeTest, AnAutoreleasedNodeNobodyKeepsIsGoneAfterTheFrame) {
+    int destroyed = 0;
+    struct Counted : engine::Node {
+        int* counter = nullptr;
+        ~Counted() override { ++*counter; }
+    };
+    auto* n = engine::createAutoreleased<Counted>();
+    n->counter = &destroyed;
+    auto* kept = engine::createAutoreleased<Counted>();
+    kept->counter = &destroyed;
+    scene->addChild(kept);
+    driver.step();
+    EXPECT_EQ(destroyed, 1);
+    kept->removeFromParent();
+    EXPECT_EQ(destroyed, 1);
+    driver.step();
+    EXPECT_EQ(destroyed, 2);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "support/HeadlessDriver.h"
+
+#include "app/GameApplication.h"
+#include "app/Screens.h"
+
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+HeadlessDriver::HeadlessDriver() : HeadlessDriver(Options{}) {}
+
+HeadlessDriver::HeadlessDriver(Options options)
+    : headless(std::make_unique<engine::HeadlessPlatform>(options.frameSize)) {
+    char pattern[] = "/tmp/purrzap-test-XXXXXX";
+    if (const char* dir = mkdtemp(pattern)) saveDirectory = dir;
+    engine::UserDefault::destroyInstance();
+    engine::UserDefault::setStoreDirectory(saveDirectory);
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({PURRZAP_ASSET_DIR});
+    files->clearMissing();
+    engine::AudioEngine::getInstance()->clearRecordedCalls();
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setView(engine::View::createWithFrameSize("Purrzap", options.frameSize));
+    if (options.designResolution) {
+        float height =
+            GameApplication::designHeightFor(options.frameSize.width, options.frameSize.height);
+        director->getView()->setDesignResolutionSize(320, height,
+                                                     engine::ResolutionPolicy::SHOW_ALL);
+    }
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    engine::Director::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    std::error_code ec;
+    if (!saveDirectory.empty()) std::filesystem::remove_all(saveDirectory, ec);
+}
+
+bool HeadlessDriver::startScreen(const std::string& name) {
+    std::string error;
+    if (!Screens::isKnown(name, error)) return false;
+    GameApplication app([name] { return Screens::createLayer(name); });
+    return app.applicationDidFinishLaunching();
+}
+
+void HeadlessDriver::runScene(engine::Scene* scene) {
+    engine::Director::getInstance()->runWithScene(scene);
+}
+
+engine::Scene* HeadlessDriver::runLayer(engine::Node* layer) {
+    engine::Scene* scene = Screens::sceneWithLayer(layer);
+    runScene(scene);
+    return scene;
+}
+
+void HeadlessDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i) headless->step();
+}
+
+void HeadlessDriver::stepSeconds(float seconds) {
+    step(static_cast<int>(seconds * 60.0f + 0.5f));
+}
+
+long HeadlessDriver::frame() const {
+    return static_cast<long>(engine::Director::getInstance()->getTotalFrames());
+}
+
+namespace {
+void touch(engine::TouchPhase phase, float x, float y) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, {x, y});
+}
+} // namespace
+
+void HeadlessDriver::press(float x, float y) { touch(engine::TouchPhase::BEGAN, x, y); }
+void HeadlessDriver::drag(float x, float y) { touch(engine::TouchPhase::MOVED, x, y); }
+void HeadlessDriver::release(float x, float y) { touch(engine::TouchPhase::ENDED, x, y); }
+
+void HeadlessDriver::tap(float x, float y, int heldFrames) {
+    press(x, y);
+    step(heldFrames);
+    release(x, y);
+}
+
+const std::vector<engine::AudioCall>& HeadlessDriver::sounds() const {
+    return engine::AudioEngine::getInstance()->getRecordedCalls();
+}
+
+void HeadlessDriver::clearSounds() { engine::AudioEngine::getInstance()->clearRecordedCalls(); }
+
+engine::UserDefault& HeadlessDriver::store() const { return *engine::UserDefault::getInstance(); }
+
+bool HeadlessDriver::screenshot(const std::string& path, int scale) {
+    return headless->saveScreenshot(path, scale);
+}
