@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/Screens.h"
+#include "support/TestLevel.h"
 
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -55,6 +56,12 @@ engine::Scene* HeadlessDriver::runLayer(engine::Node* layer) {
     engine::Scene* scene = Screens::sceneWithLayer(layer);
     runScene(scene);
     return scene;
+}
+
+TestLevel* HeadlessDriver::runTestLevel(std::function<void(TestLevel&)> build) {
+    TestLevel* level = TestLevel::create(std::move(build));
+    runLayer(level);
+    return level;
 }
 
 void HeadlessDriver::step(int frames) {

@@ -7,9 +7,12 @@
 #include "engine/UserDefault.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class TestLevel;
 
 // Plays the game (or any engine scene) headless for tests: a fresh director, a temporary save
 // directory and the built asset pack; frames of exactly 1/60 s; touches at design coordinates.
@@ -33,6 +36,8 @@ public:
     // Runs an engine scene or a layer (wrapped in a scene with tag 0) as the running scene.
     void runScene(engine::Scene* scene);
     engine::Scene* runLayer(engine::Node* layer);
+    // Runs a bare test screen with a GameArea (see TestLevel); `build` fills it.
+    TestLevel* runTestLevel(std::function<void(TestLevel&)> build = nullptr);
     engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
 
     void step(int frames = 1);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteFrame;
+
+// Frames by name, loaded from sheets: XML property lists (the packers' "format 2" and "format 3"
+// dictionaries: frame/textureRect, offset/spriteOffset, rotated/textureRotated,
+// sourceSize/spriteSourceSize, metadata/textureFileName).
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+    static void destroyInstance();
+
+    // Loads "<name>.plist" from the asset path (a name with ".plist" works too). Loading a sheet
+    // again does nothing. A missing or malformed sheet is reported once and adds no frames;
+    // returns whether the sheet is loaded.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    // Parses sheet text; when it names no texture file, "<sheetName>.png" is used. The texture is
+    // looked up in the asset path.
+    bool addSpriteFramesWithData(const std::string& xml, const std::string& sheetName);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    // nullptr (and reported missing) when there is no such frame.
+    SpriteFrame* getSpriteFrameByName(const std::string& name);
+    bool hasSpriteFrame(const std::string& name) const { return frames.count(name) != 0; }
+    // Drops frames nothing else holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+    std::size_t frameCount() const { return frames.size(); }
+    std::vector<std::string> getFrameNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : frames) names.push_back(entry.first);
+        return names;
+    }
+
+private:
+    SpriteFrameCache() = default;
+    ~SpriteFrameCache();
+    // `folder` is where the texture file is looked for; empty means the asset path.
+    bool addSheet(const std::string& xml, const std::string& file, const std::string& folder);
+
+    std::map<std::string, SpriteFrame*> frames;
+    std::map<std::string, std::string> frameSheets;
+    std::set<std::string> loadedSheets;
+    std::set<std::string> failedSheets;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player (or a test) asked for on the command line.
+struct CommandLine {
+    bool fullscreen = false;
+    int scale = 0;
+    std::optional<engine::Size> frameSize;
+    std::string saveDir;
+    std::string assetsDir;
+    std::optional<long> seed;
+    std::string start;
+    bool headless = false;
+    std::optional<long> frames;
+    bool autoplay = false;
+    bool invincible = false;
+    std::string screenshot;
+    std::string report;
+    std::string trace;
+    bool strictAssets = false;
+    bool help = false;
+
+    enum class Result { RUN, HELP, ERROR };
+    // On ERROR, `error` holds one line naming the option and the problem.
+    static Result parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+    static const char* usage();
+};

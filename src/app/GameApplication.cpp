@@ -1,0 +1,61 @@
+#include "app/GameApplication.h"
+
+#include "app/CutsceneManager.h"
+#include "app/Screens.h"
+#include "state/Audio.h"
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+
+#include <SDL_log.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+GameApplication::GameApplication(LayerFactory first) : firstScreen(std::move(first)) {}
+
+float GameApplication::designHeightFor(float frameWidth, float frameHeight) {
+    float height = frameHeight * 320.0f / frameWidth;
+    return height > 220.0f ? 220.0f : height;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    srand48(engine::wallClockSeconds());
+
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getView() == nullptr) director->setView(engine::View::create("Purrzap"));
+    engine::View* view = director->getView();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+
+    engine::Size screen = view->getFrameSize();
+    view->setDesignResolutionSize(320, designHeightFor(screen.width, screen.height),
+                                  engine::ResolutionPolicy::SHOW_ALL);
+    director->setProjection(engine::Projection::TWO_D);
+
+    engine::Node* layer = firstScreen ? firstScreen() : nullptr;
+    if (layer == nullptr) {
+        std::fprintf(stderr, "purrzap: the first screen could not be built\n");
+        return false;
+    }
+    director->runWithScene(Screens::sceneWithLayer(layer));
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    Audio::pauseBackground();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    Audio::resumeBackground();
+}
+
+GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen) {
+    SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "main: purrzapNativeEntry");
+    CutsceneManager::registerNativeEntries();
+    return new GameApplication(std::move(firstScreen));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Application.h"
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+// The game's application object: fixes the logical screen, the frame rate and the first screen,
+// and stops the world while the game is in the background.
+class GameApplication final : public engine::Application {
+public:
+    using LayerFactory = std::function<engine::Node*()>;
+
+    // `firstScreen` builds the layer of the first screen.
+    explicit GameApplication(LayerFactory firstScreen);
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // Screen height x 320 / screen width in single precision, at most 220.
+    static float designHeightFor(float frameWidth, float frameHeight);
+
+private:
+    LayerFactory firstScreen;
+};
+
+// What the host calls once when the game's native code is loaded: one debug log line, then the
+// application object. Returns the application (kept for the life of the process by the caller).
+GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen);

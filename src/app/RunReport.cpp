@@ -1,0 +1,66 @@
+#include "app/RunReport.h"
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace RunReport {
+
+namespace {
+std::vector<Section>& sections() {
+    static std::vector<Section> all;
+    return all;
+}
+} // namespace
+
+void addSection(Section section) { sections().push_back(std::move(section)); }
+
+std::string runningScreenName() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* layer = scene != nullptr ? scene->getChildByTag(0) : nullptr;
+    if (layer == nullptr) return {};
+    int status = 0;
+    const char* mangled = typeid(*layer).name();
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string full = status == 0 && name ? name.get() : mangled;
+    std::size_t colons = full.rfind("::");
+    return colons == std::string::npos ? full : full.substr(colons + 2);
+}
+
+nlohmann::json build(long frames) {
+    engine::Size design = engine::Director::getInstance()->getVisibleSize();
+    nlohmann::json report = {
+        {"frames", frames},
+        {"screen", runningScreenName()},
+        {"design", {{"width", design.width}, {"height", design.height}}},
+    };
+    for (const Section& section : sections()) section(report);
+    return report;
+}
+
+bool write(const std::string& path, long frames) {
+    std::string text = build(frames).dump(2) + "\n";
+    if (path == "-") {
+        std::cout << text << std::flush;
+        return true;
+    }
+    std::ofstream out(path);
+    if (out) out << text;
+    if (!out) {
+        std::fprintf(stderr, "purrzap: cannot write the report to %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace RunReport

@@ -1,0 +1,40 @@
+#include "app/Trace.h"
+
+#include "engine/Director.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace Trace {
+
+namespace {
+std::unique_ptr<std::ofstream>& file() {
+    static std::unique_ptr<std::ofstream> out;
+    return out;
+}
+} // namespace
+
+bool open(const std::string& path) {
+    auto out = std::make_unique<std::ofstream>(path);
+    if (!*out) {
+        std::fprintf(stderr, "purrzap: cannot write the trace to %s\n", path.c_str());
+        return false;
+    }
+    file() = std::move(out);
+    return true;
+}
+
+void close() { file().reset(); }
+bool isOpen() { return file() != nullptr; }
+
+void event(const std::string& name, const nlohmann::ordered_json& fields) {
+    if (!file()) return;
+    nlohmann::ordered_json line;
+    line["frame"] = engine::Director::getInstance()->getTotalFrames();
+    line["event"] = name;
+    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    *file() << line.dump() << '\n';
+}
+
+} // namespace Trace

@@ -1,0 +1,138 @@
+#include "framework/GalleryLayer.h"
+
+#include "framework/GameSprite.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr const char* galleryFont = "font_taile.ttf";
+constexpr float headerHeight = 14;
+constexpr float captionHeight = 16;
+
+// "standardNormalWalk12" -> ("standardNormalWalk", 12); no trailing number -> ("", 0).
+std::pair<std::string, int> splitFrameName(const std::string& name) {
+    std::size_t end = name.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
+    if (end == name.size() || end == 0) return {"", 0};
+    return {name.substr(0, end), std::stoi(name.substr(end))};
+}
+
+std::vector<std::string> sheetNames() {
+    std::set<std::string> names;
+    for (const std::string& dir : engine::FileUtils::getInstance()->getSearchPaths()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".plist") names.insert(entry.path().stem().string());
+    }
+    return {names.begin(), names.end()};
+}
+
+} // namespace
+
+GalleryLayer* GalleryLayer::create() { return engine::createAutoreleased<GalleryLayer>(); }
+
+std::vector<SpriteData> GalleryLayer::findAnimations() {
+    std::vector<SpriteData> found;
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (const std::string& sheet : sheetNames()) {
+        std::vector<std::string> before = cache->getFrameNames();
+        GameSprite::cacheSprites(sheet);
+        std::vector<std::string> after = cache->getFrameNames();
+        std::vector<std::string> added;
+        std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                            std::back_inserter(added));
+        // An animation is a run of frames base1..baseN.
+        std::map<std::string, std::set<int>> numbers;
+        for (const std::string& frame : added) {
+            auto [base, n] = splitFrameName(frame);
+            if (!base.empty()) numbers[base].insert(n);
+        }
+        for (const auto& [base, ns] : numbers) {
+            int count = 0;
+            while (ns.count(count + 1) != 0) ++count;
+            if (count > 0) found.push_back({sheet, base, count});
+        }
+    }
+    return found;
+}
+
+bool GalleryLayer::init() {
+    if (!engine::Layer::init()) return false;
+    animations = findAnimations();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        float half = getContentSize().width / 2;
+        showPage(touch->getLocation().x >= half ? page + 1 : page - 1);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+    showPage(0);
+    return true;
+}
+
+int GalleryLayer::getPageCount() const {
+    int perPage = columns * rows;
+    return std::max(1, static_cast<int>((animations.size() + perPage - 1) / perPage));
+}
+
+void GalleryLayer::showPage(int index) {
+    page = (index % getPageCount() + getPageCount()) % getPageCount();
+    if (pageNode != nullptr) pageNode->removeFromParent();
+    pageNode = engine::Node::create();
+    addChild(pageNode);
+
+    engine::Size size = getContentSize();
+    std::string title = "Gallery  page " + std::to_string(page + 1) + "/" +
+                        std::to_string(getPageCount()) + "  (" +
+                        std::to_string(animations.size()) + " animations)  tap < >";
+    engine::Label* header = engine::Label::createWithTTF(title, galleryFont, 8);
+    if (header != nullptr) {
+        header->setAnchorPoint({0, 1});
+        header->setPosition(4, size.height - 2);
+        pageNode->addChild(header);
+    }
+
+    float cellW = size.width / columns;
+    float cellH = (size.height - headerHeight) / rows;
+    int first = page * columns * rows;
+    for (int i = 0; i < columns * rows; ++i) {
+        int which = first + i;
+        if (which >= static_cast<int>(animations.size())) break;
+        const SpriteData& data = animations[which];
+        float left = (i % columns) * cellW;
+        float bottom = size.height - headerHeight - (i / columns + 1) * cellH;
+
+        GameSprite* sprite = GameSprite::create();
+        sprite->setSprite(data);
+        engine::Size frame = sprite->getContentSize();
+        float room = cellH - captionHeight - 2;
+        float scale = std::min({1.0f, (cellW - 4) / std::max(1.0f, frame.width),
+                                room / std::max(1.0f, frame.height)});
+        sprite->setScale(scale);
+        sprite->setPosition(left + (cellW - frame.width * scale) / 2,
+                            bottom + captionHeight + (room - frame.height * scale) / 2);
+        pageNode->addChild(sprite);
+
+        std::string caption = data.baseName + "\n" + data.sheet + " x" +
+                              std::to_string(data.frameCount);
+        engine::Label* label = engine::Label::createWithTTF(
+            caption, galleryFont, 6, engine::TextHAlignment::CENTER, cellW - 2);
+        if (label != nullptr) {
+            label->setAnchorPoint({0.5f, 0});
+            label->setPosition(left + cellW / 2, bottom + 1);
+            pageNode->addChild(label);
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#include "framework/GameArea.h"
+
+GameArea* GameArea::create() { return engine::createAutoreleased<GameArea>(); }
+
+GameArea::~GameArea() {
+    // The area is observed, not owned: never leave the pointer dangling.
+    if (currentGameArea == this) currentGameArea = nullptr;
+}
+
+void GameArea::postConstruct() { currentGameArea = this; }

@@ -1,0 +1,199 @@
+#include "level/Level.h"
+
+#include "enemies/EnemyType.h"
+#include "framework/GameArea.h"
+#include "framework/GameLoopManager.h"
+#include "framework/GameObject.h"
+#include "framework/TimeKeeper.h"
+#include "menus/SurvivalScene.h"
+#include "player/WeaponData.h"
+#include "state/Audio.h"
+#include "state/GameState.h"
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Touch.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct UnlockRule {
+    int zone;
+    int wave;
+    bool isAlly;
+    int id;
+};
+
+// Each rule fires once, when a wave at or beyond its zone and wave is completed.
+constexpr UnlockRule unlockRules[] = {
+    {0, 2, true, 6},  {1, 1, true, 8},  {2, 0, true, 1},  {2, 4, true, 7},  {0, 1, false, 1},
+    {0, 4, false, 2}, {1, 2, false, 3}, {2, 1, false, 4}, {3, 1, false, 6},
+};
+
+void dispatchToChildren(engine::Node* level, engine::Touch* touch, engine::Event* event,
+                        void (GameObject::*dispatch)(engine::Touch*, engine::Event*)) {
+    std::vector<engine::Node*> snapshot(level->getChildren().begin(), level->getChildren().end());
+    for (engine::Node* n : snapshot) n->retain();
+    for (engine::Node* n : snapshot)
+        if (auto* object = dynamic_cast<GameObject*>(n)) (object->*dispatch)(touch, event);
+    for (engine::Node* n : snapshot) n->release();
+}
+
+void storeTouch(const engine::Touch* touch) {
+    GameState* state = GameState::getInstance();
+    state->lastTouchX = touch->getLocation().x;
+    state->lastTouchY = touch->getLocation().y;
+}
+
+} // namespace
+
+bool Level::init() {
+    if (!engine::Layer::init()) return false;
+    srand48(engine::wallClockSeconds());
+    GameState* state = GameState::getInstance();
+    state->reset();
+    clearKillBuffer();
+
+    TimeKeeper* clock = TimeKeeper::getInstance();
+    clock->removeFromParent();
+    addChild(clock);
+    clock->scheduleUpdate();
+
+    if (state->gameMode == 1 && state->survivalCharacterId != 0) {
+        const WeaponData& weapon = WeaponData::weaponData[state->equippedWeaponId];
+        state->weaponAmmoInClip[state->equippedWeaponId] = weapon.bulletsPerClip;
+        state->weaponAmmoRemaining[state->equippedWeaponId] = weapon.maxReserve;
+    }
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        handleTouchStartCollisionBox(t, e);
+        return true;
+    };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+        handleTouchMoveCollisionBox(t, e);
+    };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        handleTouchEndCollisionBox(t, e);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+
+    moneyOnLevelStart = state->money;
+    moneyAccumulator = 0;
+    addChild(GameLoopManager::create());
+    onCreate();
+    return true;
+}
+
+void Level::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {
+    storeTouch(touch);
+    dispatchToChildren(this, touch, event, &GameObject::handleTouchStartCollisionBox);
+}
+
+void Level::handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event) {
+    storeTouch(touch);
+    dispatchToChildren(this, touch, event, &GameObject::handleTouchEndCollisionBox);
+}
+
+void Level::handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event*) {
+    storeTouch(touch);
+}
+
+void Level::giveMoney(int amount) {
+    GameState* state = GameState::getInstance();
+    if (state->cameoModeActive) return;
+    if (state->gameMode != 1) {
+        moneyAccumulator += amount;
+        return;
+    }
+    float fraction = 0.0f;
+    switch (SurvivalScene::getDifficultyLevel()) {
+    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY: fraction = 0.2f; break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM: fraction = 0.3f; break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
+    default: break;
+    }
+    state->money = static_cast<int>(static_cast<float>(amount) * fraction +
+                                    static_cast<float>(state->money));
+}
+
+void Level::enemyKilled(int type) {
+    GameState* state = GameState::getInstance();
+    if (state->gameMode != 0) {
+        if (state->cameoModeActive) return;
+        switch (type) {
+        case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
+        default: break;
+        }
+        ++state->survivalCatsKilled;
+        return;
+    }
+    if (type >= 0 && type <= 2) ++standardCatsKilled;
+    else if (type >= 3 && type <= 5) ++hoverCatsKilled;
+    else if ((type >= 6 && type <= 11) || (type >= 14 && type <= 16)) ++headCatsKilled;
+    else if (type >= 17 && type <= 19) ++mechCatsKilled;
+}
+
+void Level::clearKillBuffer() {
+    standardCatsKilled = hoverCatsKilled = headCatsKilled = mechCatsKilled = 0;
+}
+
+void Level::endLevel() {
+    ++endLevelCalls;
+    GameState* state = GameState::getInstance();
+    state->money += moneyAccumulator;
+    state->levelWavePlayed[state->currentZone][state->currentWave] = true;
+    moneyAccumulator = 0;
+    handleUnlocksOnWaveCompletion(state->currentZone, state->currentWave);
+    state->save();
+    if (state->currentWave == 4 || state->currentZone == 4) {
+        clearKillBuffer();
+        continueToNextWave();
+    }
+}
+
+void Level::handleUnlocksOnWaveCompletion(int zone, int wave) {
+    GameState* state = GameState::getInstance();
+    for (const UnlockRule& rule : unlockRules) {
+        if (zone < rule.zone || wave < rule.wave) continue;
+        bool& flag = rule.isAlly ? state->allyUnlocked[rule.id] : state->weaponUnlocked[rule.id];
+        if (flag) continue;
+        flag = true;
+        (rule.isAlly ? state->newLightAlly : state->newWeapon) = true;
+    }
+    int z = state->currentZone;
+    int w = state->currentWave;
+    if (w < state->wavesInLevel[z] - 1) {
+        state->levelUnlocked[z] = true;
+        state->levelWaveUnlocked[z][w + 1] = true;
+    } else if (z + 1 <= 4) {
+        state->levelUnlocked[z + 1] = true;
+        state->levelWaveUnlocked[z + 1][0] = true;
+    }
+}
+
+void Level::continueToNextWave() {
+    GameArea::clearGameAreaInstance();
+    GameState* state = GameState::getInstance();
+    int zoneBefore = state->currentZone;
+    int waveBefore = state->currentWave;
+    previousLevel = state->currentZone;
+    state->currentWave = waveBefore + 1;
+    if (waveBefore >= state->wavesInLevel[state->currentZone] - 1) {
+        if (state->currentZone < 4) {
+            state->currentZone += 1;
+            state->currentWave = 0;
+        } else {
+            state->currentZone = zoneBefore;
+            state->currentWave = waveBefore;
+        }
+        return;
+    }
+    Audio::stopBackground();
+}
+
+void Level::goToSelectedWave(bool) {}

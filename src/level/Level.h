@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace engine {
+class Event;
+class Touch;
+} // namespace engine
+
+// The root layer of every screen. Does the set-up all screens share, then the screen's onCreate;
+// keeps the money and kill accounting of the wave in progress and carries out a wave's end.
+class Level : public engine::Layer {
+public:
+    bool init() override;
+    // The screen's own construction, last in set-up.
+    virtual void onCreate() = 0;
+
+    // The level's touch entry: stores the point in GameState and dispatches down the GameObject
+    // children. Moves only store the point.
+    void handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event);
+    void handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event);
+    void handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event* event);
+
+    static void giveMoney(int amount);
+    static void enemyKilled(int type);
+    static int getNumberOfStandardCatsKilled() { return standardCatsKilled; }
+    static int getNumberOfHoverCatsKilled() { return hoverCatsKilled; }
+    static int getNumberOfHeadCatsKilled() { return headCatsKilled; }
+    static int getNumberOfMechCatsKilled() { return mechCatsKilled; }
+    static void clearKillBuffer();
+
+    // A wave was won: book the money, mark it played, unlock, save, then the tally or the next
+    // zone.
+    static void endLevel();
+    static void handleUnlocksOnWaveCompletion(int zone, int wave);
+    static void continueToNextWave();
+    static void goToSelectedWave(bool playEntryCutscene);
+
+    static int getPreviousLevel() { return previousLevel; }
+    static int getMoneyAccumulator() { return moneyAccumulator; }
+    static int getMoneyOnLevelStart() { return moneyOnLevelStart; }
+    // How often endLevel ran in this process (for the run report).
+    static int getEndLevelCalls() { return endLevelCalls; }
+
+private:
+    static inline int previousLevel = 0;
+    static inline int moneyAccumulator = 0;
+    static inline int moneyOnLevelStart = 0;
+    static inline int standardCatsKilled = 0;
+    static inline int hoverCatsKilled = 0;
+    static inline int headCatsKilled = 0;
+    static inline int mechCatsKilled = 0;
+    static inline int endLevelCalls = 0;
+};

@@ -1,0 +1,114 @@
+// The desktop entry: read the command line, set up the engine, run the game.
+#include "app/CommandLine.h"
+#include "app/GameApplication.h"
+#include "app/RunReport.h"
+#include "app/Screens.h"
+#include "app/Trace.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int exitBadUsage = 2;
+constexpr int exitMissingAssets = 3;
+
+std::string executableDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path().string();
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "purrzap: %s\n", message.c_str());
+    return exitBadUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::string error;
+    switch (CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    case CommandLine::Result::HELP:
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    case CommandLine::Result::ERROR:
+        return fail(error);
+    case CommandLine::Result::RUN:
+        break;
+    }
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!options.assetsDir.empty()) {
+        if (!std::filesystem::is_directory(options.assetsDir))
+            return fail("--assets: '" + options.assetsDir + "' is not a folder");
+        files->addSearchPath(options.assetsDir);
+    }
+    files->addSearchPath(executableDir(argv[0]) + "/assets");
+    files->setStrictAssets(options.strictAssets);
+    if (!options.saveDir.empty()) engine::UserDefault::setStoreDirectory(options.saveDir);
+    if (options.seed) engine::fixWallClock(*options.seed);
+
+    std::string start = options.start.empty() ? "gallery" : options.start;
+    if (!Screens::isKnown(start, error)) return fail(error);
+
+    if (!options.trace.empty()) {
+        if (!Trace::open(options.trace)) return exitBadUsage;
+        engine::Director::getInstance()->setSceneChangeObserver([](engine::Scene*) {
+            Trace::event("scene", {{"screen", RunReport::runningScreenName()}});
+        });
+        engine::AudioEngine::getInstance()->setCallObserver([](const engine::AudioCall& call) {
+            bool music = call.kind == engine::AudioCall::Kind::MUSIC_PLAY;
+            if (call.kind != engine::AudioCall::Kind::EFFECT && !music) return;
+            Trace::event("sound", {{"file", call.file},
+                                   {"gain", call.gain},
+                                   {"pitch", call.pitch},
+                                   {"music", music}});
+        });
+    }
+
+    std::unique_ptr<engine::Platform> platform;
+    if (options.headless) {
+        auto headless =
+            std::make_unique<engine::HeadlessPlatform>(options.frameSize.value_or(engine::Size(1920, 1080)));
+        headless->setFrameLimit(options.frames.value_or(1));
+        if (!options.screenshot.empty())
+            headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
+        platform = std::move(headless);
+    } else {
+        engine::SdlPlatform::Settings settings;
+        if (options.frameSize) settings.windowSize = *options.frameSize;
+        settings.fullscreen = options.fullscreen;
+        settings.scale = options.scale;
+        settings.frameLimit = options.frames.value_or(-1);
+        settings.screenshotPath = options.screenshot;
+        platform = std::make_unique<engine::SdlPlatform>(settings);
+    }
+
+    std::unique_ptr<GameApplication> app(
+        purrzapNativeEntry([start] { return Screens::createLayer(start); }));
+    int rc = app->run();
+
+    long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
+    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0) rc = 1;
+    if (options.strictAssets && !files->getMissing().empty()) {
+        std::fprintf(stderr, "purrzap: %zu missing assets\n", files->getMissing().size());
+        if (rc == 0) rc = exitMissingAssets;
+    }
+    engine::Director::destroyInstance();
+    Trace::close();
+    return rc;
+}

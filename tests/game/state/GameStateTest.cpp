@@ -1,0 +1,512 @@
+#include "state/GameState.h"
+
+#include "engine/UserDefault.h"
+#include "player/WeaponData.h"
+#include "state/Audio.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// Each test gets an empty save folder; `restart` drops everything in memory and loads again, as
+// a new launch of the game would.
+class GameStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/purrzap-state-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        GameState::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setStoreDirectory(dir);
+        Audio::resetVolumeLevels();
+    }
+    void TearDown() override {
+        GameState::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    GameState* restart() {
+        GameState::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        return GameState::getInstance();
+    }
+    fs::path savePath() const { return fs::path(dir) / "save.json"; }
+    Json readSave() const {
+        std::ifstream in(savePath());
+        return Json::parse(in);
+    }
+    void writeSave(const Json& document) const { std::ofstream(savePath()) << document.dump(); }
+
+    std::string dir;
+};
+
+// The save's keys and their JSON types, built from the save's layout rather than from the code
+// that writes it.
+std::map<std::string, Json::value_t> expectedKeys() {
+    const auto b = Json::value_t::boolean;
+    const auto i = Json::value_t::number_integer;
+    const auto f = Json::value_t::number_float;
+    std::vector<std::pair<std::string, Json::value_t>> keys = {{"saveFormatVersion", f}};
+    for (const char* flag :
+         {"hasKilledEnemy", "hasReloaded", "hasActivatedHeavyAlly", "hasTappedPickup",
+          "newHeavyAlly", "newLightAlly", "newWeapon", "showNeedCashPlaySurvival"}) {
+        keys.push_back({flag, b});
+    }
+    keys.push_back({"money", i});
+    for (int k = 0; k < 3; ++k)
+        keys.push_back({"powerupHeld" + std::to_string(k), i});
+    for (int w = 0; w <= 8; ++w) {
+        std::string weapon = "weapon" + std::to_string(w);
+        keys.push_back({weapon + "Unlocked", b});
+        keys.push_back({weapon + "Bought", b});
+        keys.push_back({weapon + "AmmoInClip", i});
+        keys.push_back({weapon + "AmmoRemaining", i});
+    }
+    for (int a = 0; a <= 10; ++a) {
+        keys.push_back({"ally" + std::to_string(a) + "Purchased", b});
+        keys.push_back({"ally" + std::to_string(a) + "Unlocked", b});
+    }
+    const int waves[5] = {5, 5, 5, 5, 1};
+    for (int z = 0; z < 5; ++z) {
+        std::string level = "level" + std::to_string(z);
+        keys.push_back({level + "Unlocked", b});
+        for (int w = 0; w < waves[z]; ++w) {
+            keys.push_back({level + "Wave" + std::to_string(w) + "Unlocked", b});
+            keys.push_back({level + "Wave" + std::to_string(w) + "Played", b});
+        }
+    }
+    keys.push_back({"zone5Revealed", b});
+    for (int a = 0; a < 9; ++a)
+        keys.push_back({"achievement" + std::to_string(a) + "Unlocked", b});
+    for (const char* number :
+         {"survivalCatsKilled", "survivalPowerupsUsed", "tomSelectedWeaponId",
+          "survivalSelectedWeaponId", "selectedAllyLight", "selectedAllyHeavy"}) {
+        keys.push_back({number, i});
+    }
+    for (const char* volume :
+         {"audioMasterVolume", "audioBackgroundBaseVolume", "audioWeaponBaseVolume",
+          "audioExplosionBaseVolume", "audioDialogueBaseVolume", "audioEnemyBaseVolume",
+          "audioPowerupBaseVolume", "audioMenuSfxBaseVolume"}) {
+        keys.push_back({volume, f});
+    }
+    return {keys.begin(), keys.end()};
+}
+
+void expectFreshGame(const GameState& s) {
+    EXPECT_FALSE(s.hasKilledEnemy);
+    EXPECT_FALSE(s.hasReloaded);
+    EXPECT_FALSE(s.hasActivatedHeavyAlly);
+    EXPECT_FALSE(s.hasTappedPickup);
+    EXPECT_FALSE(s.newHeavyAlly);
+    EXPECT_FALSE(s.newLightAlly);
+    EXPECT_FALSE(s.newWeapon);
+    EXPECT_TRUE(s.showNeedCashPlaySurvival);
+    EXPECT_EQ(s.money, 0);
+    EXPECT_EQ(s.tomSelectedWeaponId, 0);
+    EXPECT_EQ(s.survivalSelectedWeaponId, 0);
+    EXPECT_EQ(s.runWeaponId, 0);
+    EXPECT_EQ(s.equippedWeaponId, 0);
+    for (int i = 0; i < GameState::weaponSlots; ++i) {
+        SCOPED_TRACE("weapon " + std::to_string(i));
+        EXPECT_EQ(s.weaponUnlocked[i], i == 0);
+        EXPECT_EQ(s.weaponBought[i], i == 0);
+        EXPECT_EQ(s.weaponAmmoInClip[i], WeaponData::weaponData[i].bulletsPerClip);
+        EXPECT_EQ(s.weaponAmmoRemaining[i], WeaponData::weaponData[i].maxReserve);
+    }
+    for (int slot : s.powerupHeld)
+        EXPECT_EQ(slot, -1);
+    EXPECT_EQ(s.selectedAllyHeavy, -1);
+    EXPECT_EQ(s.selectedAllyLight, -1);
+    for (int a = 0; a < GameState::allySlots; ++a) {
+        EXPECT_EQ(s.allyPurchased[a], a == 0) << "ally " << a;
+        EXPECT_EQ(s.allyUnlocked[a], a == 0) << "ally " << a;
+    }
+    for (int z = 0; z < GameState::zoneCount; ++z) {
+        EXPECT_EQ(s.levelUnlocked[z], z == 0) << "zone " << z;
+        for (int w = 0; w < GameState::maxWavesPerZone; ++w) {
+            EXPECT_EQ(s.levelWaveUnlocked[z][w], z == 0 && w == 0) << "zone " << z << " wave " << w;
+            EXPECT_FALSE(s.levelWavePlayed[z][w]) << "zone " << z << " wave " << w;
+        }
+    }
+    EXPECT_FALSE(s.zone5Revealed);
+    for (bool earned : s.achievementUnlocked)
+        EXPECT_FALSE(earned);
+    EXPECT_EQ(s.survivalCatsKilled, 0);
+    EXPECT_EQ(s.survivalPowerupsUsed, 0);
+    EXPECT_FLOAT_EQ(Audio::masterVolume, 1.0f);
+    EXPECT_FLOAT_EQ(Audio::backgroundBaseVolume, 0.8f);
+    EXPECT_FLOAT_EQ(Audio::weaponBaseVolume, 0.8f);
+    EXPECT_FLOAT_EQ(Audio::explosionBaseVolume, 0.7f);
+    EXPECT_FLOAT_EQ(Audio::dialogueBaseVolume, 1.0f);
+    EXPECT_FLOAT_EQ(Audio::enemyBaseVolume, 0.7f);
+    EXPECT_FLOAT_EQ(Audio::powerupBaseVolume, 0.9f);
+    EXPECT_FLOAT_EQ(Audio::menuSfxBaseVolume, 1.0f);
+}
+
+} // namespace
+
+TEST_F(GameStateTest, FirstLaunchIsAFreshGameAndWritesNothingUntilSaved) {
+    GameState* s = GameState::getInstance();
+    EXPECT_EQ(s, GameState::getInstance());
+    expectFreshGame(*s);
+    EXPECT_EQ(s->playerHealth, GameState::PLAYER_MAX_HEALTH);
+    EXPECT_EQ(s->bossMaxHealth, 1);
+    EXPECT_TRUE(s->shootingEnabled);
+    const int waves[5] = {5, 5, 5, 5, 1};
+    for (int z = 0; z < 5; ++z)
+        EXPECT_EQ(s->wavesInLevel[z], waves[z]);
+    EXPECT_FALSE(fs::exists(savePath()));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getFlushCount(), 0);
+
+    s->save();
+    EXPECT_TRUE(fs::exists(savePath()));
+}
+
+TEST_F(GameStateTest, SaveHoldsExactlyTheSavedKeysWithTheirTypes) {
+    GameState::getInstance()->save();
+    const Json saved = readSave();
+    const std::map<std::string, Json::value_t> expected = expectedKeys();
+    ASSERT_EQ(expected.size(), 142u);
+    EXPECT_EQ(saved.size(), 142u);
+    for (const auto& [key, type] : expected) {
+        ASSERT_TRUE(saved.contains(key)) << key;
+        // The engine may write small non-negative integers as unsigned; both are integers.
+        Json::value_t actual = saved[key].type();
+        if (actual == Json::value_t::number_unsigned) actual = Json::value_t::number_integer;
+        EXPECT_EQ(actual, type) << key;
+    }
+    for (const auto& item : saved.items())
+        EXPECT_TRUE(expected.count(item.key())) << item.key();
+
+    EXPECT_TRUE(saved.contains("level4Wave0Unlocked"));
+    EXPECT_TRUE(saved.contains("level4Wave0Played"));
+    for (int w = 1; w < 5; ++w) {
+        EXPECT_FALSE(saved.contains("level4Wave" + std::to_string(w) + "Unlocked"));
+        EXPECT_FALSE(saved.contains("level4Wave" + std::to_string(w) + "Played"));
+    }
+    EXPECT_FALSE(saved.contains("weapon9AmmoInClip"));
+    EXPECT_EQ(saved["saveFormatVersion"].get<double>(), 1.0);
+}
+
+namespace {
+
+// Pattern 0 moves every saved flag away from its fresh value; the others mix the flags, so that
+// two keys read into each other's member would show.
+bool flag(bool fresh, int index, int pattern) {
+    return pattern == 0 ? !fresh : ((index * 7 + pattern) % 3) == 0;
+}
+
+// Moves every saved member away from its fresh value, each number to a value of its own.
+void changeEverything(GameState& s, int pattern) {
+    int n = 11 + pattern * 1000;
+    int f = 0;
+    s.hasKilledEnemy = flag(false, f++, pattern);
+    s.hasReloaded = flag(false, f++, pattern);
+    s.hasActivatedHeavyAlly = flag(false, f++, pattern);
+    s.hasTappedPickup = flag(false, f++, pattern);
+    s.newHeavyAlly = flag(false, f++, pattern);
+    s.newLightAlly = flag(false, f++, pattern);
+    s.newWeapon = flag(false, f++, pattern);
+    s.showNeedCashPlaySurvival = flag(true, f++, pattern);
+    s.money = n++;
+    s.powerupHeld[0] = 0;
+    s.powerupHeld[1] = 2;
+    s.powerupHeld[2] = pattern == 0 ? 1 : 0;
+    for (int i = 0; i < GameState::weaponSlots; ++i) {
+        s.weaponUnlocked[i] = flag(i == 0, f++, pattern);
+        s.weaponBought[i] = flag(i == 0, f++, pattern);
+        s.weaponAmmoInClip[i] = n++;
+        s.weaponAmmoRemaining[i] = n++;
+    }
+    for (int a = 0; a < GameState::allySlots; ++a) {
+        s.allyPurchased[a] = flag(a == 0, f++, pattern);
+        s.allyUnlocked[a] = flag(a == 0, f++, pattern);
+    }
+    for (int z = 0; z < GameState::zoneCount; ++z) {
+        s.levelUnlocked[z] = flag(z == 0, f++, pattern);
+        for (int w = 0; w < GameState::maxWavesPerZone; ++w) {
+            s.levelWaveUnlocked[z][w] = flag(z == 0 && w == 0, f++, pattern);
+            s.levelWavePlayed[z][w] = flag(false, f++, pattern);
+        }
+    }
+    s.zone5Revealed = flag(false, f++, pattern);
+    for (bool& earned : s.achievementUnlocked)
+        earned = flag(false, f++, pattern);
+    s.survivalCatsKilled = n++;
+    s.survivalPowerupsUsed = n++;
+    s.tomSelectedWeaponId = 6 - pattern;
+    s.survivalSelectedWeaponId = 3 + pattern;
+    s.selectedAllyLight = 7 + pattern;
+    s.selectedAllyHeavy = 2 + pattern;
+    float v = 0.31f + 0.1f * static_cast<float>(pattern);
+    for (float* level :
+         {&Audio::masterVolume, &Audio::backgroundBaseVolume, &Audio::weaponBaseVolume,
+          &Audio::explosionBaseVolume, &Audio::dialogueBaseVolume, &Audio::enemyBaseVolume,
+          &Audio::powerupBaseVolume, &Audio::menuSfxBaseVolume}) {
+        *level = v;
+        v += 0.01f;
+    }
+    // Run values, which are not saved.
+    s.currentZone = 3;
+    s.survivalCiviliansSaved = 9;
+    s.playerHealth = 12;
+}
+
+} // namespace
+
+TEST_F(GameStateTest, EverySavedMemberSurvivesARestart) {
+    for (int pattern = 0; pattern < 3; ++pattern) {
+        SCOPED_TRACE("pattern " + std::to_string(pattern));
+        GameState* s = restart();
+        changeEverything(*s, pattern);
+        const GameState before = *s;
+        const float volumes[8] = {Audio::masterVolume,       Audio::backgroundBaseVolume,
+                                  Audio::weaponBaseVolume,   Audio::explosionBaseVolume,
+                                  Audio::dialogueBaseVolume, Audio::enemyBaseVolume,
+                                  Audio::powerupBaseVolume,  Audio::menuSfxBaseVolume};
+        s->save();
+
+        Audio::resetVolumeLevels();
+        GameState* after = restart();
+        EXPECT_EQ(after->hasKilledEnemy, before.hasKilledEnemy);
+        EXPECT_EQ(after->hasReloaded, before.hasReloaded);
+        EXPECT_EQ(after->hasActivatedHeavyAlly, before.hasActivatedHeavyAlly);
+        EXPECT_EQ(after->hasTappedPickup, before.hasTappedPickup);
+        EXPECT_EQ(after->newHeavyAlly, before.newHeavyAlly);
+        EXPECT_EQ(after->newLightAlly, before.newLightAlly);
+        EXPECT_EQ(after->newWeapon, before.newWeapon);
+        EXPECT_EQ(after->showNeedCashPlaySurvival, before.showNeedCashPlaySurvival);
+        EXPECT_EQ(after->money, before.money);
+        for (int k = 0; k < GameState::powerupSlots; ++k) {
+            EXPECT_EQ(after->powerupHeld[k], before.powerupHeld[k]) << "slot " << k;
+        }
+        for (int i = 0; i < GameState::weaponSlots; ++i) {
+            SCOPED_TRACE("weapon " + std::to_string(i));
+            if (i <= 8) {
+                EXPECT_EQ(after->weaponUnlocked[i], before.weaponUnlocked[i]);
+                EXPECT_EQ(after->weaponBought[i], before.weaponBought[i]);
+                EXPECT_EQ(after->weaponAmmoInClip[i], before.weaponAmmoInClip[i]);
+                EXPECT_EQ(after->weaponAmmoRemaining[i], before.weaponAmmoRemaining[i]);
+            } else {
+                // Ally weapons start from the catalogue on every launch.
+                EXPECT_FALSE(after->weaponUnlocked[i]);
+                EXPECT_FALSE(after->weaponBought[i]);
+                EXPECT_EQ(after->weaponAmmoInClip[i], WeaponData::weaponData[i].bulletsPerClip);
+                EXPECT_EQ(after->weaponAmmoRemaining[i], WeaponData::weaponData[i].maxReserve);
+            }
+        }
+        for (int a = 0; a < GameState::allySlots; ++a) {
+            EXPECT_EQ(after->allyPurchased[a], before.allyPurchased[a]) << "ally " << a;
+            EXPECT_EQ(after->allyUnlocked[a], before.allyUnlocked[a]) << "ally " << a;
+        }
+        for (int z = 0; z < GameState::zoneCount; ++z) {
+            EXPECT_EQ(after->levelUnlocked[z], before.levelUnlocked[z]) << "zone " << z;
+            for (int w = 0; w < GameState::maxWavesPerZone; ++w) {
+                // Waves that do not exist are not saved and come back fresh.
+                const bool exists = w < before.wavesInLevel[z];
+                EXPECT_EQ(after->levelWaveUnlocked[z][w], exists && before.levelWaveUnlocked[z][w])
+                    << "zone " << z << " wave " << w;
+                EXPECT_EQ(after->levelWavePlayed[z][w], exists && before.levelWavePlayed[z][w])
+                    << "zone " << z << " wave " << w;
+            }
+        }
+        EXPECT_EQ(after->zone5Revealed, before.zone5Revealed);
+        for (int a = 0; a < GameState::achievementCount; ++a) {
+            EXPECT_EQ(after->achievementUnlocked[a], before.achievementUnlocked[a])
+                << "achievement " << a;
+        }
+        EXPECT_EQ(after->survivalCatsKilled, before.survivalCatsKilled);
+        EXPECT_EQ(after->survivalPowerupsUsed, before.survivalPowerupsUsed);
+        EXPECT_EQ(after->tomSelectedWeaponId, before.tomSelectedWeaponId);
+        EXPECT_EQ(after->survivalSelectedWeaponId, before.survivalSelectedWeaponId);
+        EXPECT_EQ(after->selectedAllyLight, before.selectedAllyLight);
+        EXPECT_EQ(after->selectedAllyHeavy, before.selectedAllyHeavy);
+        EXPECT_EQ(after->runWeaponId, before.tomSelectedWeaponId);
+        EXPECT_EQ(after->equippedWeaponId, before.tomSelectedWeaponId);
+        const float loaded[8] = {Audio::masterVolume,       Audio::backgroundBaseVolume,
+                                 Audio::weaponBaseVolume,   Audio::explosionBaseVolume,
+                                 Audio::dialogueBaseVolume, Audio::enemyBaseVolume,
+                                 Audio::powerupBaseVolume,  Audio::menuSfxBaseVolume};
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(loaded[i], volumes[i]) << "volume " << i;
+        EXPECT_EQ(after->currentZone, 0);
+        EXPECT_EQ(after->survivalCiviliansSaved, 0);
+        EXPECT_EQ(after->playerHealth, GameState::PLAYER_MAX_HEALTH);
+    }
+}
+
+TEST_F(GameStateTest, AVersionWithMissingKeysLoadsFalseZeroAndSilence) {
+    writeSave({{"saveFormatVersion", 1.0}});
+    GameState* s = GameState::getInstance();
+    EXPECT_FALSE(s->showNeedCashPlaySurvival);
+    EXPECT_FALSE(s->weaponUnlocked[0]);
+    EXPECT_FALSE(s->weaponBought[0]);
+    EXPECT_EQ(s->weaponAmmoInClip[0], 0);
+    EXPECT_EQ(s->weaponAmmoRemaining[0], 0);
+    EXPECT_EQ(s->weaponAmmoInClip[9], WeaponData::weaponData[9].bulletsPerClip);
+    EXPECT_FALSE(s->allyPurchased[0]);
+    EXPECT_FALSE(s->allyUnlocked[0]);
+    EXPECT_FALSE(s->levelUnlocked[0]);
+    EXPECT_FALSE(s->levelWaveUnlocked[0][0]);
+    for (int slot : s->powerupHeld)
+        EXPECT_EQ(slot, 0);
+    EXPECT_EQ(s->selectedAllyHeavy, 0);
+    EXPECT_EQ(s->selectedAllyLight, 0);
+    EXPECT_EQ(Audio::masterVolume, 0.0f);
+    EXPECT_EQ(Audio::backgroundBaseVolume, 0.0f);
+    EXPECT_EQ(Audio::weaponBaseVolume, 0.0f);
+    EXPECT_EQ(Audio::explosionBaseVolume, 0.0f);
+    EXPECT_EQ(Audio::dialogueBaseVolume, 0.0f);
+    EXPECT_EQ(Audio::enemyBaseVolume, 0.0f);
+    EXPECT_EQ(Audio::powerupBaseVolume, 0.0f);
+    EXPECT_EQ(Audio::menuSfxBaseVolume, 0.0f);
+}
+
+TEST_F(GameStateTest, OnlyAVersionThatTruncatesToMinusOneMeansNoSave) {
+    struct Case {
+        const char* name;
+        Json version;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, false}, {"-1.0", -1.0, false}, {"-1.7", -1.7, false},
+        {"1.0", 1.0, true},          {"7.0", 7.0, true},    {"0.5", 0.5, true},
+        {"-2.0", -2.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json document = {{"money", 55}};
+        if (!c.version.is_null()) document["saveFormatVersion"] = c.version;
+        writeSave(document);
+        GameState* s = restart();
+        EXPECT_EQ(s->money, c.loads ? 55 : 0);
+        EXPECT_EQ(s->weaponBought[0], !c.loads);
+    }
+}
+
+TEST_F(GameStateTest, DeleteSaveWritesAFreshGameAtOnce) {
+    GameState* s = GameState::getInstance();
+    s->money = 900;
+    s->newWeapon = s->newHeavyAlly = true;
+    s->levelUnlocked[2] = true;
+    s->selectedAllyHeavy = 3;
+    Audio::setMasterVolume(0.2f);
+    Audio::dialogueBaseVolume = 0.1f;
+    s->save();
+
+    s->deleteSave();
+    expectFreshGame(*s);
+    const Json saved = readSave();
+    EXPECT_EQ(saved["saveFormatVersion"].get<double>(), 1.0);
+    EXPECT_EQ(saved["money"].get<int>(), 0);
+    EXPECT_FALSE(saved["newWeapon"].get<bool>());
+    EXPECT_EQ(saved["selectedAllyHeavy"].get<int>(), -1);
+    const std::pair<const char*, float> volumes[] = {
+        {"audioMasterVolume", 1.0f},       {"audioBackgroundBaseVolume", 0.8f},
+        {"audioWeaponBaseVolume", 0.8f},   {"audioExplosionBaseVolume", 0.7f},
+        {"audioDialogueBaseVolume", 1.0f}, {"audioEnemyBaseVolume", 0.7f},
+        {"audioPowerupBaseVolume", 0.9f},  {"audioMenuSfxBaseVolume", 1.0f},
+    };
+    for (const auto& [name, value] : volumes) {
+        EXPECT_FLOAT_EQ(saved[name].get<float>(), value) << name;
+    }
+
+    Audio::masterVolume = 0.4f;
+    expectFreshGame(*restart());
+}
+
+TEST_F(GameStateTest, ResetReadiesTheRunAndKeepsProgress) {
+    GameState* s = GameState::getInstance();
+    s->scrollSpeed = 1.0f;
+    s->playerWalkSpeed = 1.0f;
+    s->bossActive = s->waveInProgress = s->paused = s->powerupPlaying = true;
+    s->bossHealth = 500;
+    s->bossMaxHealth = 800;
+    s->playerHealth = 3;
+    s->powerupButtonsEnabled = s->shootingEnabled = s->reloadEnabled = false;
+    s->money = 77;
+    s->currentZone = 2;
+    s->currentWave = 4;
+    s->runWeaponId = 3;
+    s->equippedWeaponId = 3;
+    s->tomSelectedWeaponId = 3;
+    s->weaponBought[3] = true;
+    s->gameMode = 1;
+
+    s->reset();
+    EXPECT_EQ(s->scrollSpeed, 0.0f);
+    EXPECT_EQ(s->playerWalkSpeed, 0.0f);
+    EXPECT_FALSE(s->bossActive);
+    EXPECT_FALSE(s->waveInProgress);
+    EXPECT_FALSE(s->paused);
+    EXPECT_FALSE(s->powerupPlaying);
+    EXPECT_EQ(s->bossHealth, 0);
+    EXPECT_EQ(s->bossMaxHealth, 1);
+    EXPECT_EQ(s->playerHealth, 100);
+    EXPECT_TRUE(s->powerupButtonsEnabled);
+    EXPECT_TRUE(s->shootingEnabled);
+    EXPECT_TRUE(s->reloadEnabled);
+    EXPECT_EQ(s->money, 77);
+    EXPECT_EQ(s->currentZone, 2);
+    EXPECT_EQ(s->currentWave, 4);
+    EXPECT_EQ(s->runWeaponId, 3);
+    EXPECT_EQ(s->equippedWeaponId, 3);
+    EXPECT_EQ(s->tomSelectedWeaponId, 3);
+    EXPECT_TRUE(s->weaponBought[3]);
+    EXPECT_EQ(s->gameMode, 1);
+}
+
+TEST_F(GameStateTest, InitialSetupKeepsTheLastTouch) {
+    GameState* s = GameState::getInstance();
+    s->lastTouchX = 12.5f;
+    s->lastTouchY = 99.0f;
+    s->money = 40;
+    s->initialSetup();
+    EXPECT_EQ(s->money, 0);
+    EXPECT_EQ(s->lastTouchX, 12.5f);
+    EXPECT_EQ(s->lastTouchY, 99.0f);
+}
+
+TEST_F(GameStateTest, ADamagedSaveFileStartsAFreshGame) {
+    std::ofstream(savePath()) << "{\"saveFormatVersion\": 1.0, \"money\": 4";
+    expectFreshGame(*GameState::getInstance());
+}
+
+TEST_F(GameStateTest, IdsPastTheEndOfTheirTablesFallBackAndTheRestLoads) {
+    Json document = {{"saveFormatVersion", 1.0},  {"money", 300},
+                     {"tomSelectedWeaponId", 99}, {"survivalSelectedWeaponId", -4},
+                     {"selectedAllyHeavy", 11},   {"selectedAllyLight", -2},
+                     {"powerupHeld0", 3},         {"powerupHeld1", 2},
+                     {"powerupHeld2", -9},        {"weapon2Bought", true}};
+    writeSave(document);
+    testing::internal::CaptureStderr();
+    GameState* s = GameState::getInstance();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(s->money, 300);
+    EXPECT_TRUE(s->weaponBought[2]);
+    EXPECT_EQ(s->tomSelectedWeaponId, 0);
+    EXPECT_EQ(s->runWeaponId, 0);
+    EXPECT_EQ(s->equippedWeaponId, 0);
+    EXPECT_EQ(s->survivalSelectedWeaponId, 0);
+    EXPECT_EQ(s->selectedAllyHeavy, -1);
+    EXPECT_EQ(s->selectedAllyLight, -1);
+    EXPECT_EQ(s->powerupHeld[0], -1);
+    EXPECT_EQ(s->powerupHeld[1], 2);
+    EXPECT_EQ(s->powerupHeld[2], -1);
+    EXPECT_NE(said.find("\"tomSelectedWeaponId\" holds 99"), std::string::npos) << said;
+    EXPECT_NE(said.find("\"powerupHeld2\" holds -9"), std::string::npos) << said;
+}
