@@ -2,6 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "app/Screens.h"
+#include "state/GameState.h"
 #include "support/TestLevel.h"
 
 #include "engine/EventDispatcher.h"
@@ -18,6 +19,7 @@ HeadlessDriver::HeadlessDriver(Options options)
     if (const char* dir = mkdtemp(pattern)) saveDirectory = dir;
     engine::UserDefault::destroyInstance();
     engine::UserDefault::setStoreDirectory(saveDirectory);
+    GameState::destroyInstance();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths({PURRZAP_ASSET_DIR});
@@ -36,6 +38,7 @@ HeadlessDriver::HeadlessDriver(Options options)
 
 HeadlessDriver::~HeadlessDriver() {
     engine::Director::destroyInstance();
+    GameState::destroyInstance();
     engine::UserDefault::destroyInstance();
     std::error_code ec;
     if (!saveDirectory.empty()) std::filesystem::remove_all(saveDirectory, ec);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// Draws the scene into a target the size of the design resolution; the platform then shows that
+// target (scaled by whole factors in a window, or saved as a PNG). Works on any SDL renderer,
+// including the software one on a plain surface, so it needs no display.
+class Renderer {
+public:
+    // `sdl` is not owned. The target is created at the given size in pixels (design points).
+    Renderer(SDL_Renderer* sdl, int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdlRenderer() const { return sdl; }
+    SDL_Texture* target() const { return targetTexture; }
+    int width() const { return targetWidth; }
+    int height() const { return targetHeight; }
+
+    // Binds the design-size target and clears it to black.
+    void beginFrame();
+    // Flushes pending draws and unbinds the target.
+    void endFrame();
+
+    // A textured quad: `source` in texture pixels (y down, as stored); the quad covers
+    // (0, 0)-(width, height) of the node space mapped by `toWorld`. `rotated` means the source
+    // is stored turned 90 degrees clockwise, as sheet packers do.
+    struct Quad {
+        Texture* texture = nullptr;
+        Rect source;
+        bool rotated = false;
+        float width = 0;
+        float height = 0;
+        Vec2 offset;  // where the quad's lower-left corner sits in node space
+        bool flipX = false;
+        bool flipY = false;
+        Color3B color;
+        uint8_t opacity = 255;
+    };
+    void drawQuad(const Quad& quad, const AffineTransform& toWorld);
+
+    // A pie of `percentage` of the quad, swept clockwise from 12 o'clock around `midpoint`
+    // (a fraction of the quad; its centre by default).
+    void drawRadial(const Quad& quad, float percentage, const AffineTransform& toWorld,
+                    Vec2 midpoint = Vec2::ANCHOR_MIDDLE);
+
+    // A solid rectangle in node space.
+    void drawRect(const Rect& rect, Color4B color, const AffineTransform& toWorld);
+
+    // Writes the target, scaled up by `scale` with nearest-neighbour sampling, as a PNG.
+    // Returns false (with one line on stderr) if it cannot.
+    bool saveTargetPng(const std::string& path, int scale) const;
+    // The target's pixels, row by row from the top (as the screen shows them); empty on failure.
+    std::vector<Color4B> readTargetPixels() const;
+
+private:
+    void flush();
+
+    SDL_Renderer* sdl;
+    SDL_Texture* targetTexture = nullptr;
+    int targetWidth;
+    int targetHeight;
+    struct Batch;
+    Batch* batch;
+};
+
+} // namespace engine

@@ -1,0 +1,302 @@
+#include "engine/SpriteFrameCache.h"
+
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+SpriteFrameCache* instance = nullptr;
+
+std::string sheetFileName(const std::string& name) {
+    const std::string ext = ".plist";
+    if (name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0)
+        return name;
+    return name + ext;
+}
+
+// Reads "{a,b,...}" (nested braces allowed) as a flat list of numbers; nullopt on any junk.
+std::optional<std::vector<float>> parseNumbers(const std::string& text) {
+    std::vector<float> out;
+    int depth = 0;
+    const char* p = text.c_str();
+    bool expectNumber = false;
+    while (*p != '\0') {
+        char ch = *p;
+        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
+            ++p;
+        } else if (ch == '{') {
+            ++depth;
+            expectNumber = true;
+            ++p;
+        } else if (ch == '}') {
+            if (--depth < 0) return std::nullopt;
+            expectNumber = false;
+            ++p;
+        } else if (ch == ',') {
+            if (depth == 0) return std::nullopt;
+            expectNumber = true;
+            ++p;
+        } else {
+            if (!expectNumber || depth == 0) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            float v = std::strtof(p, &end);
+            if (end == p || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+            out.push_back(v);
+            p = end;
+            expectNumber = false;
+        }
+    }
+    if (depth != 0) return std::nullopt;
+    return out;
+}
+
+std::optional<Rect> parseRect(const std::string& text) {
+    auto n = parseNumbers(text);
+    if (!n || n->size() != 4 || (*n)[2] < 0 || (*n)[3] < 0) return std::nullopt;
+    return Rect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+}
+
+std::optional<Vec2> parsePoint(const std::string& text) {
+    auto n = parseNumbers(text);
+    if (!n || n->size() != 2) return std::nullopt;
+    return Vec2((*n)[0], (*n)[1]);
+}
+
+std::optional<Size> parseSize(const std::string& text) {
+    auto p = parsePoint(text);
+    if (!p || p->x < 0 || p->y < 0) return std::nullopt;
+    return Size(p->x, p->y);
+}
+
+// The value node that follows <key>name</key> in a plist <dict>.
+pugi::xml_node dictValue(pugi::xml_node dict, const char* key) {
+    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+        if (std::string(k.child_value()) == key) return k.next_sibling();
+    return {};
+}
+
+pugi::xml_node dictValueOf(pugi::xml_node dict, const char* key, const char* altKey) {
+    pugi::xml_node v = dictValue(dict, key);
+    return v ? v : dictValue(dict, altKey);
+}
+
+struct ParsedFrame {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size originalSize;
+};
+
+struct ParsedSheet {
+    std::vector<ParsedFrame> frames;
+    std::string textureFile;
+};
+
+// Fills `sheet` or returns what is wrong with the text.
+std::string parseSheet(const std::string& xml, ParsedSheet& sheet) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_string(xml.c_str());
+    if (!result) return std::string("bad XML: ") + result.description();
+    pugi::xml_node root = doc.child("plist").child("dict");
+    if (!root) return "not a property list (no <plist><dict>)";
+
+    pugi::xml_node metadata = dictValue(root, "metadata");
+    if (!metadata || std::string(metadata.name()) != "dict") return "missing metadata";
+    pugi::xml_node format = dictValue(metadata, "format");
+    if (!format) return "missing metadata/format";
+    std::string formatText = format.child_value();
+    if (formatText != "2" && formatText != "3")
+        return "unsupported format \"" + formatText + "\" (2 or 3 expected)";
+    pugi::xml_node texture = dictValueOf(metadata, "textureFileName", "realTextureFileName");
+    if (texture) sheet.textureFile = texture.child_value();
+
+    pugi::xml_node frames = dictValue(root, "frames");
+    if (!frames || std::string(frames.name()) != "dict") return "missing frames";
+    for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
+        ParsedFrame f;
+        f.name = k.child_value();
+        pugi::xml_node d = k.next_sibling();
+        std::string where = "frame \"" + f.name + "\": ";
+        if (!d || std::string(d.name()) != "dict") return where + "not a dictionary";
+
+        pugi::xml_node rect = dictValueOf(d, "frame", "textureRect");
+        if (!rect) return where + "missing frame rectangle";
+        auto r = parseRect(rect.child_value());
+        if (!r) return where + "bad rectangle \"" + rect.child_value() + "\"";
+        f.rect = *r;
+
+        pugi::xml_node offset = dictValueOf(d, "offset", "spriteOffset");
+        if (!offset) return where + "missing offset";
+        auto o = parsePoint(offset.child_value());
+        if (!o) return where + "bad offset \"" + offset.child_value() + "\"";
+        f.offset = *o;
+
+        pugi::xml_node rotated = dictValueOf(d, "rotated", "textureRotated");
+        if (rotated) {
+            std::string tag = rotated.name();
+            if (tag != "true" && tag != "false") return where + "bad rotated flag";
+            f.rotated = tag == "true";
+        }
+
+        pugi::xml_node source = dictValueOf(d, "sourceSize", "spriteSourceSize");
+        if (!source) return where + "missing source size";
+        auto s = parseSize(source.child_value());
+        if (!s) return where + "bad source size \"" + source.child_value() + "\"";
+        f.originalSize = *s;
+        sheet.frames.push_back(f);
+    }
+    return {};
+}
+
+void reportBadSheet(const std::string& sheet, const std::string& problem) {
+    std::fprintf(stderr, "purrzap: sheet \"%s\": %s\n", sheet.c_str(), problem.c_str());
+}
+
+} // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (instance == nullptr) instance = new SpriteFrameCache();
+    return instance;
+}
+
+void SpriteFrameCache::destroyInstance() {
+    delete instance;
+    instance = nullptr;
+}
+
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    return loadedSheets.count(sheetFileName(plist)) != 0;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    std::string file = sheetFileName(plist);
+    if (loadedSheets.count(file) != 0) return true;
+    if (failedSheets.count(file) != 0) return false;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) {
+        failedSheets.insert(file);
+        FileUtils::getInstance()->reportMissing("sheet", file);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        failedSheets.insert(file);
+        reportBadSheet(file, "cannot be read");
+        return false;
+    }
+    if (!addSheet(text.str(), file, std::filesystem::path(path).parent_path().string())) {
+        failedSheets.insert(file);
+        return false;
+    }
+    loadedSheets.insert(file);
+    return true;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithData(const std::string& xml,
+                                               const std::string& sheetName) {
+    return addSheet(xml, sheetFileName(sheetName), std::string());
+}
+
+bool SpriteFrameCache::addSheet(const std::string& xml, const std::string& file,
+                                const std::string& folder) {
+    ParsedSheet sheet;
+    std::string problem = parseSheet(xml, sheet);
+    if (!problem.empty()) {
+        reportBadSheet(file, problem);
+        return false;
+    }
+    if (sheet.textureFile.empty())
+        sheet.textureFile = file.substr(0, file.size() - std::string(".plist").size()) + ".png";
+
+    std::string texturePath;
+    if (!folder.empty()) {
+        std::filesystem::path candidate = std::filesystem::path(folder) / sheet.textureFile;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) texturePath = candidate.string();
+    } else {
+        texturePath = FileUtils::getInstance()->fullPathForFilename(sheet.textureFile);
+    }
+    if (texturePath.empty()) {
+        reportBadSheet(file, "texture \"" + sheet.textureFile + "\" not found");
+        return false;
+    }
+
+    Texture* texture = createAutoreleased<Texture>(texturePath, nullptr, sheet.textureFile);
+    for (const ParsedFrame& f : sheet.frames) {
+        // The cache holds the only reference, so an unused frame can go at once.
+        auto* frame = new SpriteFrame();
+        frame->init(texture, f.rect, f.rotated, f.offset, f.originalSize);
+        auto [it, inserted] = frames.emplace(f.name, frame);
+        if (!inserted) {
+            it->second->release();
+            it->second = frame;
+        }
+        frameSheets[f.name] = file;
+    }
+    return true;
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
+    auto it = frames.find(name);
+    if (it != frames.end()) return it->second;
+    FileUtils::getInstance()->reportMissing("frame", name);
+    return nullptr;
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto it = frames.begin(); it != frames.end();) {
+        // The cache's own reference is the only one left.
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = frames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A sheet whose frames are all gone can be loaded again.
+    std::set<std::string> stillLoaded;
+    for (auto it = frameSheets.begin(); it != frameSheets.end();) {
+        if (frames.count(it->first) == 0) {
+            it = frameSheets.erase(it);
+            continue;
+        }
+        if (loadedSheets.count(it->second) != 0) stillLoaded.insert(it->second);
+        ++it;
+    }
+    loadedSheets.swap(stillLoaded);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    for (auto& [name, frame] : frames) {
+        (void)name;
+        frame->release();
+    }
+    frames.clear();
+    frameSheets.clear();
+    loadedSheets.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/Texture.h"
+
+#include "engine/FileUtils.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <set>
+
+namespace engine {
+
+namespace {
+// Every live texture, so a renderer being destroyed can take back the SDL textures it made.
+std::set<Texture*>& liveTextures() {
+    static std::set<Texture*> textures;
+    return textures;
+}
+} // namespace
+
+Texture* Texture::createWithFile(const std::string& name) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    if (path.empty()) {
+        FileUtils::getInstance()->reportMissing("image", name);
+        return nullptr;
+    }
+    return createAutoreleased<Texture>(path, nullptr, name);
+}
+
+Texture* Texture::createWithSurface(SDL_Surface* surface, const std::string& name) {
+    if (surface == nullptr) return nullptr;
+    return createAutoreleased<Texture>(std::string(), surface, name);
+}
+
+bool Texture::init(const std::string& filePath, SDL_Surface* pixels,
+                   const std::string& textureName) {
+    path = filePath;
+    surface = pixels;
+    name = textureName;
+    liveTextures().insert(this);
+    return true;
+}
+
+Texture::~Texture() {
+    liveTextures().erase(this);
+    dropSdlTexture();
+    if (surface != nullptr) SDL_FreeSurface(surface);
+}
+
+bool Texture::loadPixels() {
+    if (surface != nullptr) return true;
+    if (loadFailed || path.empty()) return false;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        loadFailed = true;
+        std::fprintf(stderr, "purrzap: image \"%s\" cannot be read: %s\n", name.c_str(),
+                     IMG_GetError());
+        return false;
+    }
+    surface = loaded;
+    return true;
+}
+
+Size Texture::getPixelSize() {
+    if (!loadPixels()) return {};
+    return Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
+}
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
+    if (texture != nullptr && textureOwner == renderer) return texture;
+    dropSdlTexture();
+    if (renderer == nullptr || !loadPixels()) return nullptr;
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (texture == nullptr) return nullptr;
+    textureOwner = renderer;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void Texture::dropSdlTexture() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    textureOwner = nullptr;
+}
+
+void Texture::releaseRendererTextures(SDL_Renderer* renderer) {
+    for (Texture* t : liveTextures())
+        if (t->textureOwner == renderer) t->dropSdlTexture();
+}
+
+} // namespace engine

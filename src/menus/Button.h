@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/GameObject.h"
+
+#include <functional>
+#include <string>
+
+// The game's push button: three frames (up, pressed, disabled) and an action run when a touch
+// that began on it ends on it. Buttons never swallow touches: overlapping buttons all act.
+class Button : public GameObject {
+public:
+    static constexpr int STATE_UP = 0;
+    static constexpr int STATE_PRESSED = 1;
+    static constexpr int STATE_DISABLED = 2;
+
+    static Button* create();
+
+    // The three-frame animation `frame` of `sheet`; the collision box becomes the picture's.
+    void setButtonSprite(const std::string& sheet, const std::string& frame);
+    void setCallback(std::function<void()> action) { callback = std::move(action); }
+    // false disables; true turns a disabled button up and leaves an up or pressed one as it is.
+    void setEnabled(bool enabled);
+    int getState() const { return state; }
+
+    bool onTouchStart(engine::Touch* touch, engine::Event* event) override;
+    bool onGlobalTouchRelease(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    void show(int newState);
+
+    int state = STATE_UP;
+    std::function<void()> callback;
+};

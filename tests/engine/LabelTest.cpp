@@ -1,0 +1,88 @@
+#include "PixelCanvas.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+const char* dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class LabelTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        AutoreleasePool::getInstance().drain();
+        Director::destroyInstance();
+        FileUtils::getInstance()->clearMissing();
+    }
+};
+
+TEST_F(LabelTest, ContentSizeIsKnownWithoutDrawingAndFollowsTextSizeAndWrapping) {
+    Label* one = Label::createWithTTF("Money 120", dejaVu, 12);
+    Size line = one->getContentSize();
+    EXPECT_GT(line.width, 30);
+    EXPECT_GT(line.height, 10);
+    EXPECT_LT(line.height, 20);
+
+    Label* big = Label::createWithTTF("Money 120", dejaVu, 24);
+    EXPECT_GT(big->getContentSize().width, line.width * 1.7f);
+
+    Label* wrapped = Label::createWithTTF("Money 120 Money 120 Money 120", dejaVu, 12,
+                                          TextHAlignment::LEFT, line.width + 1);
+    EXPECT_FLOAT_EQ(wrapped->getContentSize().height, line.height * 3);
+    EXPECT_LE(wrapped->getContentSize().width, line.width + 1);
+
+    wrapped->setString("x");
+    EXPECT_FLOAT_EQ(wrapped->getContentSize().height, line.height);
+    wrapped->setString("");
+    EXPECT_EQ(wrapped->getContentSize(), Size());
+    Label* lines = Label::createWithTTF("a\nb", dejaVu, 12);
+    EXPECT_FLOAT_EQ(lines->getContentSize().height, line.height * 2);
+}
+
+TEST_F(LabelTest, DrawsCrispTintedTextAlignedInsideItsBox) {
+    PixelCanvas canvas(128, 64);
+    Label* label = Label::createWithTTF("Ill\nI", dejaVu, 16, TextHAlignment::RIGHT);
+    label->setAnchorPoint(Vec2::ZERO);
+    label->setTextColor({0, 255, 0, 255});
+    Node* root = Node::create();
+    root->addChild(label);
+    canvas.draw(root);
+    Size size = label->getContentSize();
+    int lit = 0, soft = 0, rightSideOfLastLine = 0, leftSideOfLastLine = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            Color4B c = canvas.at(x, y);
+            if (c.r != 0 || c.b != 0) ++soft;
+            if (c.g == 255)
+                ++lit;
+            else if (c.g != 0)
+                ++soft;
+            if (c.g == 255 && y < size.height / 2)
+                ++(x > size.width / 2 ? rightSideOfLastLine : leftSideOfLastLine);
+        }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(soft, 0) << "text must be drawn without smoothing or other colours";
+    EXPECT_GT(rightSideOfLastLine, 0);
+    EXPECT_EQ(leftSideOfLastLine, 0);
+}
+
+TEST_F(LabelTest, MissingFontIsReportedAndTheLabelStaysEmpty) {
+    testing::internal::CaptureStderr();
+    Label* label = Label::createWithTTF("hello", "font_nothere.ttf", 12);
+    label->setString("again");
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), Size());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(FileUtils::getInstance()->getMissing(),
+              std::vector<std::string>{"font font_nothere.ttf"});
+    PixelCanvas canvas;
+    canvas.draw(label);
+}
+
+} // namespace

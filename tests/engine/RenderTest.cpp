@@ -1,0 +1,316 @@
+#include "PixelCanvas.h"
+
+#include "engine/Director.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        AutoreleasePool::getInstance().drain();
+        Director::destroyInstance();
+    }
+
+    // A 4x4 picture with one colour per quadrant: red, green over blue, white.
+    static SpriteFrame* quadrants() {
+        Texture* t = PixelCanvas::makeTexture({"RRGG", "RRGG", "BBWW", "BBWW"});
+        return SpriteFrame::create(t, Rect(0, 0, 4, 4), false, Vec2(), Size(4, 4));
+    }
+    static SpriteFrame* solid(char letter, int size) {
+        Texture* t =
+            PixelCanvas::makeTexture(std::vector<std::string>(size, std::string(size, letter)));
+        return SpriteFrame::create(t, Rect(0, 0, size, size), false, Vec2(), Size(size, size));
+    }
+    // Quadrant letters of a 16x16 picture centred on (32, 32): top-left, top-right, bottom-left,
+    // bottom-right.
+    static std::string quadrantsSeen(const PixelCanvas& c) {
+        return {c.letterAt(28, 36), c.letterAt(36, 36), c.letterAt(28, 28), c.letterAt(36, 28)};
+    }
+
+    PixelCanvas canvas;
+};
+
+struct TransformCase {
+    const char* name;
+    float rotation;
+    float scaleX;
+    float scaleY;
+    bool flipX;
+    bool flipY;
+    const char* expected; // TL TR BL BR
+};
+
+TEST_F(RenderTest, RotationFlipAndMirrorPlaceQuadrantsAndKeepTheFootprintExact) {
+    const TransformCase cases[] = {
+        {"plain", 0, 4, 4, false, false, "RGBW"},
+        {"+90 turns clockwise", 90, 4, 4, false, false, "BRWG"},
+        {"-90 turns anticlockwise", -90, 4, 4, false, false, "GWRB"},
+        {"180", 180, 4, 4, false, false, "WBGR"},
+        {"flip x", 0, 4, 4, true, false, "GRWB"},
+        {"flip y", 0, 4, 4, false, true, "BWRG"},
+        {"negative x scale mirrors", 0, -4, 4, false, false, "GRWB"},
+        {"negative both scales", 0, -4, -4, false, false, "WBGR"},
+        {"flip then +90", 90, 4, 4, true, false, "WGBR"},
+        {"mirror then +90 via scale", 90, -4, 4, false, false, "WGBR"},
+        {"270", 270, 4, 4, false, false, "GWRB"},
+    };
+    for (const TransformCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Node* root = Node::create();
+        Sprite* s = Sprite::createWithSpriteFrame(quadrants());
+        s->setPosition(32, 32);
+        s->setScale(tc.scaleX, tc.scaleY);
+        s->setRotation(tc.rotation);
+        s->setFlippedX(tc.flipX);
+        s->setFlippedY(tc.flipY);
+        root->addChild(s);
+        canvas.draw(root);
+        EXPECT_EQ(quadrantsSeen(canvas), tc.expected);
+        // Exactly 16x16 pixels from (24, 24): nothing bleeds past an edge, nothing is cut off.
+        for (int i = 24; i < 40; i += 15) {
+            EXPECT_NE(canvas.letterAt(24, i), '.');
+            EXPECT_NE(canvas.letterAt(39, i), '.');
+            EXPECT_NE(canvas.letterAt(i, 24), '.');
+            EXPECT_NE(canvas.letterAt(i, 39), '.');
+            EXPECT_EQ(canvas.letterAt(23, i), '.');
+            EXPECT_EQ(canvas.letterAt(40, i), '.');
+            EXPECT_EQ(canvas.letterAt(i, 23), '.');
+            EXPECT_EQ(canvas.letterAt(i, 40), '.');
+        }
+    }
+}
+
+TEST_F(RenderTest, FreeRotationAndSkewDrawTheTurnedPicture) {
+    Node* root = Node::create();
+    Sprite* s = Sprite::createWithSpriteFrame(quadrants());
+    s->setPosition(32, 32);
+    s->setScale(4);
+    s->setRotation(45);
+    root->addChild(s);
+    canvas.draw(root);
+    // Turned 45 degrees clockwise, the red top-left quadrant points straight up.
+    EXPECT_EQ(canvas.letterAt(32, 38), 'R');
+    EXPECT_EQ(canvas.letterAt(32, 25), 'W');
+    EXPECT_EQ(canvas.letterAt(38, 32), 'G');
+    EXPECT_EQ(canvas.letterAt(25, 32), 'B');
+    // The corners of the unturned box are now outside the picture.
+    EXPECT_EQ(canvas.letterAt(25, 39), '.');
+
+    // A turned child of a squashed parent is skewed; it still covers its centre.
+    Node* squashed = Node::create();
+    squashed->setScale(2, 1);
+    Sprite* skewed = Sprite::createWithSpriteFrame(quadrants());
+    skewed->setPosition(16, 16);
+    skewed->setScale(2);
+    skewed->setRotation(30);
+    squashed->addChild(skewed);
+    canvas.draw(squashed);
+    EXPECT_NE(canvas.letterAt(32, 16), '.');
+    EXPECT_EQ(canvas.letterAt(32, 26), '.');
+}
+
+TEST_F(RenderTest, DrawOrderFollowsZThenArrivalWithNegativeZUnderTheParent) {
+    Node* root = Node::create();
+    Sprite* parent = Sprite::createWithSpriteFrame(solid('R', 8));
+    parent->setAnchorPoint(Vec2::ZERO);
+    root->addChild(parent);
+    Sprite* under = Sprite::createWithSpriteFrame(solid('G', 8));
+    under->setAnchorPoint(Vec2::ZERO);
+    parent->addChild(under, -1);
+    canvas.draw(root);
+    EXPECT_EQ(canvas.letterAt(4, 4), 'R');
+
+    Sprite* first = Sprite::createWithSpriteFrame(solid('B', 8));
+    Sprite* second = Sprite::createWithSpriteFrame(solid('W', 8));
+    first->setAnchorPoint(Vec2::ZERO);
+    second->setAnchorPoint(Vec2::ZERO);
+    first->setPosition(20, 0);
+    second->setPosition(20, 0);
+    root->addChild(first, 3);
+    root->addChild(second, 3);
+    canvas.draw(root);
+    EXPECT_EQ(canvas.letterAt(24, 4), 'W');
+    root->reorderChild(first, 3);
+    canvas.draw(root);
+    EXPECT_EQ(canvas.letterAt(24, 4), 'B');
+}
+
+TEST_F(RenderTest, TintMultipliesAndDoesNotCascadeOpacityBlends) {
+    Node* root = Node::create();
+    Sprite* tinted = Sprite::createWithSpriteFrame(solid('W', 8));
+    tinted->setAnchorPoint(Vec2::ZERO);
+    tinted->setColor({255, 0, 0});
+    root->addChild(tinted);
+    Sprite* child = Sprite::createWithSpriteFrame(solid('W', 4));
+    child->setAnchorPoint(Vec2::ZERO);
+    child->setPosition(20, 0);
+    tinted->addChild(child);
+    Sprite* faded = Sprite::createWithSpriteFrame(solid('W', 8));
+    faded->setAnchorPoint(Vec2::ZERO);
+    faded->setPosition(40, 0);
+    faded->setOpacity(128);
+    root->addChild(faded);
+    Sprite* turned = Sprite::createWithSpriteFrame(solid('W', 8));
+    turned->setPosition(20, 40);
+    turned->setRotation(30);
+    turned->setColor({0, 0, 255});
+    root->addChild(turned);
+    canvas.draw(root);
+
+    EXPECT_EQ(canvas.letterAt(4, 4), 'R');
+    EXPECT_EQ(canvas.letterAt(22, 2), 'W');
+    Color4B half = canvas.at(44, 4);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.r, half.g);
+    EXPECT_EQ(canvas.letterAt(20, 40), 'B');
+}
+
+TEST_F(RenderTest, TrimmedAndRotatedFramesLandWhereTheUntrimmedPictureWas) {
+    // Trimmed: a 4x4 red piece of an 8x8 picture, moved (+2, -2) from the centre, so it fills
+    // the lower-right quarter of the sprite.
+    Texture* red = PixelCanvas::makeTexture({"RRRR", "RRRR", "RRRR", "RRRR"});
+    Sprite* trimmed = Sprite::createWithSpriteFrame(
+        SpriteFrame::create(red, Rect(0, 0, 4, 4), false, Vec2(2, -2), Size(8, 8)));
+    trimmed->setAnchorPoint(Vec2::ZERO);
+    EXPECT_EQ(trimmed->getContentSize(), Size(8, 8));
+
+    Sprite* mirrored = Sprite::createWithSpriteFrame(trimmed->getSpriteFrame());
+    mirrored->setAnchorPoint(Vec2::ZERO);
+    mirrored->setPosition(20, 0);
+    mirrored->setFlippedX(true);
+
+    // Rotated: a 4x2 picture (red left half, green right half) stored a quarter turn clockwise.
+    Texture* stored = PixelCanvas::makeTexture({"RR", "RR", "GG", "GG"});
+    Sprite* rotated = Sprite::createWithSpriteFrame(
+        SpriteFrame::create(stored, Rect(0, 0, 4, 2), true, Vec2(), Size(4, 2)));
+    rotated->setAnchorPoint(Vec2::ZERO);
+    rotated->setPosition(40, 0);
+
+    // An odd-sized 3x2 picture stored turned: columns R G B.
+    Texture* oddStored = PixelCanvas::makeTexture({"RR", "GG", "BB"});
+    Sprite* odd = Sprite::createWithSpriteFrame(
+        SpriteFrame::create(oddStored, Rect(0, 0, 3, 2), true, Vec2(), Size(3, 2)));
+    odd->setAnchorPoint(Vec2::ZERO);
+    odd->setPosition(50, 10);
+
+    Node* root = Node::create();
+    for (Sprite* s : {trimmed, mirrored, rotated, odd})
+        root->addChild(s);
+    canvas.draw(root);
+    EXPECT_EQ(canvas.letterAt(4, 0), 'R');
+    EXPECT_EQ(canvas.letterAt(7, 3), 'R');
+    EXPECT_EQ(canvas.letterAt(3, 0), '.');
+    EXPECT_EQ(canvas.letterAt(4, 4), '.');
+    EXPECT_EQ(canvas.letterAt(20, 0), 'R');
+    EXPECT_EQ(canvas.letterAt(24, 0), '.');
+    EXPECT_EQ(std::string({canvas.letterAt(40, 0), canvas.letterAt(41, 1), canvas.letterAt(42, 0),
+                           canvas.letterAt(43, 1), canvas.letterAt(44, 0), canvas.letterAt(40, 2)}),
+              "RRGG..");
+    EXPECT_EQ(
+        std::string({canvas.letterAt(49, 10), canvas.letterAt(50, 10), canvas.letterAt(51, 11),
+                     canvas.letterAt(52, 10), canvas.letterAt(53, 10), canvas.letterAt(50, 12)}),
+        ".RGB..");
+}
+
+TEST_F(RenderTest, RadialShowsTheSweptShareClockwiseFromTwelve) {
+    struct Case {
+        float percentage;
+        float scaleX;
+        const char* expected; // TL TR BL BR quadrant shown
+    };
+    const Case cases[] = {{0, 1, "...."},  {25, 1, ".W.."},  {50, 1, ".W.W"},
+                          {75, 1, ".WWW"}, {100, 1, "WWWW"}, {25, -1, "W..."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.percentage << "% x scale " << c.scaleX);
+        ProgressTimer* pie = ProgressTimer::create(Sprite::createWithSpriteFrame(solid('W', 16)));
+        pie->setPosition(32, 32);
+        pie->setScaleX(c.scaleX);
+        pie->setPercentage(c.percentage);
+        Node* root = Node::create();
+        root->addChild(pie);
+        canvas.draw(root);
+        EXPECT_EQ(quadrantsSeen(canvas), c.expected);
+    }
+}
+
+TEST_F(RenderTest, SavesTheTargetScaledUpAsPng) {
+    Node* root = Node::create();
+    Sprite* s = Sprite::createWithSpriteFrame(quadrants());
+    s->setAnchorPoint(Vec2::ZERO);
+    root->addChild(s);
+    canvas.draw(root);
+    std::string path =
+        (std::filesystem::temp_directory_path() / "purrzap_render_test.png").string();
+    ASSERT_TRUE(canvas.renderer().saveTargetPng(path, 3));
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 64 * 3);
+    EXPECT_EQ(back->h, 64 * 3);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [rgba](int x, int y) {
+        return static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    };
+    // Lower-left corner of the picture is blue (bottom-left quadrant), three pixels per point.
+    const Uint8* p = pixel(0, 64 * 3 - 1);
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[2], 255);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(back);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(canvas.renderer().saveTargetPng("/nonexistent-dir/x.png", 1));
+}
+
+struct BoxCase {
+    const char* name;
+    Vec2 anchor;
+    float scaleX, scaleY, rotation;
+    bool flipX;
+    Rect box;
+    Vec2 world;     // a world point...
+    Vec2 nodePoint; // ...and where it lies in the sprite
+};
+
+TEST_F(RenderTest, BoundingBoxAndNodeSpaceFollowAnchorScaleRotationAndFlip) {
+    const BoxCase cases[] = {
+        {"centre anchor", {0.5f, 0.5f}, 1, 1, 0, false, {90, 45, 20, 10}, {100, 50}, {10, 5}},
+        {"corner anchor", {0, 0}, 1, 1, 0, false, {100, 50, 20, 10}, {101, 51}, {1, 1}},
+        {"scaled", {0.5f, 0.5f}, 2, 2, 0, false, {80, 40, 40, 20}, {110, 50}, {15, 5}},
+        {"turned clockwise", {0.5f, 0.5f}, 1, 1, 90, false, {95, 40, 10, 20}, {100, 45}, {15, 5}},
+        {"mirrored by scale", {0.5f, 0.5f}, -1, 1, 0, false, {90, 45, 20, 10}, {105, 50}, {5, 5}},
+        {"flip keeps geometry", {0.5f, 0.5f}, 1, 1, 0, true, {90, 45, 20, 10}, {105, 50}, {15, 5}},
+    };
+    Texture* t = PixelCanvas::makeTexture(std::vector<std::string>(10, std::string(20, 'W')));
+    SpriteFrame* frame = SpriteFrame::create(t, Rect(0, 0, 20, 10), false, Vec2(), Size(20, 10));
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        parent->setPosition(5, 5);
+        Sprite* s = Sprite::createWithSpriteFrame(frame);
+        s->setAnchorPoint(c.anchor);
+        s->setPosition(100, 50);
+        s->setScale(c.scaleX, c.scaleY);
+        s->setRotation(c.rotation);
+        s->setFlippedX(c.flipX);
+        parent->addChild(s);
+        Rect box = s->getBoundingBox();
+        EXPECT_NEAR(box.origin.x, c.box.origin.x, 1e-3);
+        EXPECT_NEAR(box.origin.y, c.box.origin.y, 1e-3);
+        EXPECT_NEAR(box.size.width, c.box.size.width, 1e-3);
+        EXPECT_NEAR(box.size.height, c.box.size.height, 1e-3);
+        Vec2 local = s->convertToNodeSpace(c.world + Vec2(5, 5));
+        EXPECT_NEAR(local.x, c.nodePoint.x, 1e-3);
+        EXPECT_NEAR(local.y, c.nodePoint.y, 1e-3);
+    }
+}
+
+} // namespace

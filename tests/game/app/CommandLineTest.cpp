@@ -1,0 +1,65 @@
+// The real binary, as a player or a script starts it.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+};
+
+Outcome runGame(const std::string& args) {
+    std::string command = std::string(PURRZAP_BINARY) + " " + args + " 2>&1";
+    Outcome result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(CommandLineTest, TheDesignHeightFollowsTheScreenAndIsCappedAt220) {
+    struct Case {
+        const char* frame;
+        float height;
+    };
+    const Case cases[] = {
+        {"1920x1080", 180}, {"1280x800", 200}, {"1024x768", 220}, {"2400x1080", 144}};
+    for (const Case& c : cases) {
+        Outcome r = runGame(std::string("--headless --save-dir /tmp/purrzap-cli-test --frames 2 ") +
+                    "--frame-size " + c.frame + " --report -");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        nlohmann::json report = nlohmann::json::parse(r.out.substr(r.out.find('{')));
+        EXPECT_EQ(report["design"]["width"], 320) << c.frame;
+        EXPECT_FLOAT_EQ(report["design"]["height"].get<float>(), c.height) << c.frame;
+        EXPECT_EQ(report["frames"], 2);
+    }
+}
+
+TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
+    const char* bad[] = {"--frobnicate",       "--frames",          "--frames ten",
+                         "--frames 0",         "--frame-size 100",  "--frame-size 0x0",
+                         "--scale -1",         "--start nowhere",   "--seed x",
+                         "--assets /no/such/dir"};
+    for (const char* args : bad) {
+        Outcome r = runGame(std::string("--headless ") + args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+        EXPECT_EQ(r.out.rfind("purrzap: ", 0), 0u) << r.out;
+    }
+    Outcome help = runGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--start SCREEN"), std::string::npos);
+}
+
+} // namespace
