@@ -12,6 +12,7 @@
 #include "engine/UserDefault.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/desktop/DesktopActivity.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +82,10 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::Platform> platform;
+    // Headless, videos end by themselves after a few frames; the window plays them.
+    std::unique_ptr<engine::DesktopActivity> activity;
     if (options.headless) {
+        activity = std::make_unique<engine::DesktopActivity>();
         auto headless =
             std::make_unique<engine::HeadlessPlatform>(options.frameSize.value_or(engine::Size(1920, 1080)));
         headless->setFrameLimit(options.frames.value_or(1));

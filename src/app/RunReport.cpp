@@ -1,5 +1,8 @@
 #include "app/RunReport.h"
 
+#include "app/GameEvents.h"
+#include "state/GameState.h"
+
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -37,13 +40,34 @@ std::string runningScreenName() {
     return colons == std::string::npos ? full : full.substr(colons + 2);
 }
 
-nlohmann::json build(long frames) {
+nlohmann::ordered_json build(long frames) {
     engine::Size design = engine::Director::getInstance()->getVisibleSize();
-    nlohmann::json report = {
-        {"frames", frames},
-        {"screen", runningScreenName()},
-        {"design", {{"width", design.width}, {"height", design.height}}},
+    const GameState* state = GameState::getInstance();
+    const GameEvents::Tallies& t = GameEvents::tallies();
+    nlohmann::ordered_json report;
+    report["frames"] = frames;
+    report["screen"] = runningScreenName();
+    auto points = [](float v) -> nlohmann::ordered_json {
+        if (v == static_cast<float>(static_cast<int>(v))) return static_cast<int>(v);
+        return v;
     };
+    report["design"] = {{"width", points(design.width)}, {"height", points(design.height)}};
+    report["state"] = {{"money", state->money},
+                       {"zone", state->currentZone},
+                       {"wave", state->currentWave},
+                       {"health", state->playerHealth},
+                       {"waveInProgress", state->waveInProgress},
+                       {"scrollSpeed", state->scrollSpeed},
+                       {"paused", state->paused}};
+    report["kills"] = {{"standard", t.standardKills},
+                       {"hover", t.hoverKills},
+                       {"head", t.headKills},
+                       {"mech", t.mechKills}};
+    report["spawned"] = nlohmann::ordered_json::object();
+    for (const auto& [type, count] : t.spawned) report["spawned"][type] = count;
+    report["wave"] = {{"endLevelCalls", t.endLevelCalls}, {"firstEndFrame", nullptr}};
+    if (t.firstEndFrame >= 0) report["wave"]["firstEndFrame"] = t.firstEndFrame;
+    report["saves"] = t.saves;
     for (const Section& section : sections()) section(report);
     return report;
 }

@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "app/GameEvents.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
@@ -138,13 +139,15 @@ void Level::enemyKilled(int type) {
     else if (type >= 17 && type <= 19) ++mechCatsKilled;
 }
 
+int Level::getEndLevelCalls() { return GameEvents::tallies().endLevelCalls; }
+
 void Level::clearKillBuffer() {
     standardCatsKilled = hoverCatsKilled = headCatsKilled = mechCatsKilled = 0;
 }
 
 void Level::endLevel() {
-    ++endLevelCalls;
     GameState* state = GameState::getInstance();
+    GameEvents::waveEnd(state->currentZone, state->currentWave);
     state->money += moneyAccumulator;
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;

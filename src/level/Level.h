@@ -39,8 +39,8 @@ public:
     static int getPreviousLevel() { return previousLevel; }
     static int getMoneyAccumulator() { return moneyAccumulator; }
     static int getMoneyOnLevelStart() { return moneyOnLevelStart; }
-    // How often endLevel ran in this process (for the run report).
-    static int getEndLevelCalls() { return endLevelCalls; }
+    // How often a wave has ended in this process.
+    static int getEndLevelCalls();
 
 private:
     static inline int previousLevel = 0;
@@ -50,5 +50,4 @@ private:
     static inline int hoverCatsKilled = 0;
     static inline int headCatsKilled = 0;
     static inline int mechCatsKilled = 0;
-    static inline int endLevelCalls = 0;
 };

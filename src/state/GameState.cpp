@@ -4,6 +4,8 @@
 #include "player/WeaponData.h"
 #include "state/Audio.h"
 
+#include "app/GameEvents.h"
+
 #include <cstdio>
 #include <string>
 
@@ -228,6 +230,7 @@ void GameState::save() {
     store->setFloatForKey("saveFormatVersion", defaultSaveFormatVersion);
     forEachSavedEntry(*this, WriteEntry{store});
     store->flush();
+    GameEvents::save();
 }
 
 void GameState::deleteSave() {

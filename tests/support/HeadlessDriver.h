@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/desktop/DesktopActivity.h"
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,8 @@ public:
     engine::UserDefault& store() const;
     const std::string& saveDir() const { return saveDirectory; }
     engine::HeadlessPlatform& platform() { return *headless; }
+    // Answers the game's video and share requests; a video ends after its frame count.
+    engine::DesktopActivity& activity() { return desktopActivity; }
 
     // Draws the running scene and writes it as a PNG.
     bool screenshot(const std::string& path, int scale = 3);
@@ -78,5 +81,6 @@ private:
     }
 
     std::unique_ptr<engine::HeadlessPlatform> headless;
+    engine::DesktopActivity desktopActivity;
     std::string saveDirectory;
 };

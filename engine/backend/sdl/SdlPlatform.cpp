@@ -1,0 +1,474 @@
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include "engine/Application.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+#include "engine/View.h"
+#include "engine/backend/sdl/FixedStepClock.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/MixerAudioBackend.h"
+#include "engine/backend/sdl/QuietStderr.h"
+#include "engine/backend/sdl/VideoPlayer.h"
+#include "engine/desktop/DesktopActivity.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+// The design size the window is measured in before the game has set its own.
+constexpr Size standardDesign{320, 180};
+constexpr int screenshotScale = 3;
+constexpr Uint32 backgroundWaitMs = 100;
+
+// SDL falls back to drivers that draw nowhere; unless asked for by name they mean no display.
+bool initVideo() {
+    bool ok;
+    {
+        QuietStderr quiet;
+        ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!ok) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool nowhere = driver != nullptr &&
+                   (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (nowhere && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if (x == nullptr && wayland == nullptr)
+            SDL_SetError("no X11 or Wayland display is set");
+        else
+            SDL_SetError("cannot connect to display %s", x != nullptr ? x : wayland);
+        return false;
+    }
+    return true;
+}
+
+void sayNoDisplay() {
+    std::fprintf(stderr,
+                 "purrzap: no display to open a window on (%s); run it headless instead: "
+                 "purrzap --headless --frames 600 --screenshot shot.png\n",
+                 SDL_GetError());
+}
+} // namespace
+
+struct SdlPlatform::Impl {
+    Settings settings;
+    std::string title = "Purrzap";
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    bool vsync = false;
+    std::unique_ptr<Renderer> renderer;
+    FixedStepClock clock;
+    MixerAudioBackend* mixer = nullptr;
+    std::unique_ptr<DesktopActivity> activity;
+    std::unique_ptr<VideoPlayer> video;
+    SDL_Texture* videoTexture = nullptr;
+    Uint64 videoStart = 0;
+    bool videoFailed = false;
+    Uint64 lastCounter = 0;
+    bool quit = false;
+    bool background = false;
+    bool mouseDown = false;
+    Vec2 lastTouch;
+    long stepsRun = 0;
+
+    Size outputSize() const;
+    Vec2 windowPointToPixel(float x, float y) const;
+    Letterbox layout() const;
+    bool limitReached() const {
+        return settings.frameLimit >= 0 && stepsRun >= settings.frameLimit;
+    }
+
+    bool openWindow();
+    void closeWindow();
+    void handleEvents(Application& app);
+    void handleWindowEvent(const SDL_WindowEvent& e, Application& app);
+    void touch(TouchPhase phase, Vec2 pixel, int id, Application& app);
+    void enterBackground(Application& app);
+    void enterForeground(Application& app);
+    void toggleFullscreen();
+    void stepWorld(double elapsed);
+    void drawWorld();
+    void startVideo(const std::string& path);
+    void showVideo();
+    void finishVideo();
+};
+
+Size SdlPlatform::Impl::outputSize() const {
+    int w = 0;
+    int h = 0;
+    if (sdl != nullptr) SDL_GetRendererOutputSize(sdl, &w, &h);
+    return Size(float(w), float(h));
+}
+
+Vec2 SdlPlatform::Impl::windowPointToPixel(float x, float y) const {
+    // Mouse positions come in window points; on HiDPI screens a point is several pixels.
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    Size out = outputSize();
+    float sx = w > 0 ? out.width / float(w) : 1;
+    float sy = h > 0 ? out.height / float(h) : 1;
+    return {x * sx, y * sy};
+}
+
+Letterbox SdlPlatform::Impl::layout() const {
+    Size visible = Director::getInstance()->getVisibleSize();
+    Size design(std::round(visible.width), std::round(visible.height));
+    return Letterbox::fit(outputSize(), design);
+}
+
+bool SdlPlatform::Impl::openWindow() {
+    // Touches must not come a second time as mouse clicks, nor clicks as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (!initVideo()) {
+        sayNoDisplay();
+        return false;
+    }
+    Size size = settings.windowSize;
+    if (settings.scale > 0) size = standardDesign * float(settings.scale);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(1, int(size.width)), std::max(1, int(size.height)), flags);
+    if (window == nullptr) {
+        sayNoDisplay();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    sdl = SDL_CreateRenderer(window, -1,
+                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                 SDL_RENDERER_TARGETTEXTURE);
+    if (sdl == nullptr)
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl == nullptr) {
+        std::fprintf(stderr, "purrzap: cannot draw in the window (%s)\n", SDL_GetError());
+        closeWindow();
+        return false;
+    }
+    SDL_RendererInfo info;
+    vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    return true;
+}
+
+void SdlPlatform::Impl::closeWindow() {
+    if (videoTexture != nullptr) SDL_DestroyTexture(videoTexture);
+    videoTexture = nullptr;
+    video.reset();
+    renderer.reset();
+    if (sdl != nullptr) SDL_DestroyRenderer(sdl);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    sdl = nullptr;
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPlatform::Impl::enterBackground(Application& app) {
+    if (background) return;
+    background = true;
+    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+    if (events->isTouchActive()) events->dispatchTouch(TouchPhase::CANCELLED, lastTouch);
+    mouseDown = false;
+    app.applicationDidEnterBackground();
+}
+
+void SdlPlatform::Impl::enterForeground(Application& app) {
+    if (!background) return;
+    background = false;
+    app.applicationWillEnterForeground();
+}
+
+void SdlPlatform::Impl::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id, Application& app) {
+    if (video) {
+        if (phase == TouchPhase::BEGAN) finishVideo();
+        return;
+    }
+    // A click on a window we thought was in the background means the player is back.
+    if (phase == TouchPhase::BEGAN) enterForeground(app);
+    if (background) return;
+    lastTouch = layout().toDesign(pixel);
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, lastTouch, id);
+}
+
+void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application& app) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        enterBackground(app);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        enterForeground(app);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (View* view = Director::getInstance()->getView()) view->setFrameSize(outputSize());
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlPlatform::Impl::handleEvents(Application& app) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(e.window, app);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat != 0) break;
+            if (e.key.keysym.sym == SDLK_F11 ||
+                ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                 (e.key.keysym.mod & KMOD_ALT) != 0))
+                toggleFullscreen();
+            else if (e.key.keysym.sym == SDLK_ESCAPE && video)
+                finishVideo();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouseDown = true;
+            touch(TouchPhase::BEGAN, windowPointToPixel(float(e.button.x), float(e.button.y)), 0,
+                  app);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+            touch(TouchPhase::MOVED, windowPointToPixel(float(e.motion.x), float(e.motion.y)), 0,
+                  app);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                !mouseDown)
+                break;
+            mouseDown = false;
+            touch(TouchPhase::ENDED, windowPointToPixel(float(e.button.x), float(e.button.y)), 0,
+                  app);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger positions are fractions of the window.
+            Size out = outputSize();
+            Vec2 pixel(e.tfinger.x * out.width, e.tfinger.y * out.height);
+            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
+                               : e.type == SDL_FINGERUP ? TouchPhase::ENDED
+                                                        : TouchPhase::MOVED;
+            touch(phase, pixel, int(e.tfinger.fingerId & 0x7fffffff) + 1, app);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void SdlPlatform::Impl::stepWorld(double elapsed) {
+    Director* director = Director::getInstance();
+    if (!director->isAnimating() || background) {
+        clock.restart();
+        return;
+    }
+    int steps = clock.advance(elapsed);
+    for (int i = 0; i < steps && !limitReached() && !video && !videoFailed; ++i) {
+        director->stepFrame(float(FixedStepClock::stepTime));
+        ++stepsRun;
+    }
+}
+
+void SdlPlatform::Impl::drawWorld() {
+    Director* director = Director::getInstance();
+    Size visible = director->getVisibleSize();
+    int w = std::max(1, int(std::lround(visible.width)));
+    int h = std::max(1, int(std::lround(visible.height)));
+    if (!renderer || renderer->width() != w || renderer->height() != h) {
+        renderer.reset();
+        renderer = std::make_unique<Renderer>(sdl, w, h);
+        if (renderer->target() != nullptr)
+            SDL_SetTextureScaleMode(renderer->target(), SDL_ScaleModeNearest);
+    }
+    director->drawFrame(*renderer);
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    Rect picture = layout().picture();
+    SDL_Rect dest{int(picture.origin.x), int(picture.origin.y),
+                  int(std::lround(picture.size.width)), int(std::lround(picture.size.height))};
+    if (renderer->target() != nullptr) SDL_RenderCopy(sdl, renderer->target(), nullptr, &dest);
+    SDL_RenderPresent(sdl);
+}
+
+void SdlPlatform::Impl::startVideo(const std::string& path) {
+    std::string error;
+    video = VideoPlayer::open(path, error);
+    if (video) {
+        videoTexture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                         video->width(), video->height());
+        if (videoTexture == nullptr) {
+            error = std::string("cannot be shown (") + SDL_GetError() + ")";
+            video.reset();
+        }
+    }
+    if (!video) {
+        std::fprintf(stderr, "purrzap: video %s: %s\n", path.c_str(), error.c_str());
+        // Ends once the current step is over, as the host would report it.
+        videoFailed = true;
+        return;
+    }
+    SDL_SetTextureScaleMode(videoTexture, SDL_ScaleModeLinear);
+    if (mixer != nullptr) {
+        std::optional<PcmSound> sound =
+            video->decodeSound(mixer->deviceRate(), mixer->deviceChannels());
+        mixer->startVideoSound(sound ? *sound : PcmSound{});
+    }
+    videoStart = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::Impl::showVideo() {
+    double t =
+        double(SDL_GetPerformanceCounter() - videoStart) / double(SDL_GetPerformanceFrequency());
+    bool going = video->advanceTo(t);
+    if (video->takeNewFrame())
+        SDL_UpdateTexture(videoTexture, nullptr, video->pixels().data(), video->width() * 4);
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    Size out = outputSize();
+    float scale = std::min(out.width / float(video->width()), out.height / float(video->height()));
+    int w = int(std::lround(video->width() * scale));
+    int h = int(std::lround(video->height() * scale));
+    SDL_Rect dest{(int(out.width) - w) / 2, (int(out.height) - h) / 2, w, h};
+    if (video->framesShown() > 0) SDL_RenderCopy(sdl, videoTexture, nullptr, &dest);
+    SDL_RenderPresent(sdl);
+    if (going) return;
+    if (!video->error().empty())
+        std::fprintf(stderr, "purrzap: video: %s\n", video->error().c_str());
+    finishVideo();
+}
+
+void SdlPlatform::Impl::finishVideo() {
+    if (videoTexture != nullptr) SDL_DestroyTexture(videoTexture);
+    videoTexture = nullptr;
+    video.reset();
+    videoFailed = false;
+    if (mixer != nullptr) mixer->endVideoSound();
+    // The time the video took is not owed to the world.
+    clock.restart();
+    lastCounter = SDL_GetPerformanceCounter();
+    activity->videoFinished();
+}
+
+SdlPlatform::SdlPlatform(Settings settings) : impl(std::make_unique<Impl>()) {
+    impl->settings = std::move(settings);
+    install(this);
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+Size SdlPlatform::frameSize() const {
+    if (impl->sdl != nullptr) return impl->outputSize();
+    if (impl->settings.scale > 0) return standardDesign * float(impl->settings.scale);
+    return impl->settings.windowSize;
+}
+
+void SdlPlatform::setWindowTitle(const std::string& title) {
+    impl->title = title;
+    if (impl->window != nullptr) SDL_SetWindowTitle(impl->window, title.c_str());
+}
+
+bool SdlPlatform::displayAvailable() {
+    if (!initVideo()) {
+        sayNoDisplay();
+        return false;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+int SdlPlatform::run(Application& application) {
+    Impl& p = *impl;
+    if (!p.openWindow()) return 1;
+    if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open()) {
+        p.mixer = mixer.get();
+        AudioEngine::getInstance()->setBackend(std::move(mixer));
+    }
+    p.activity = std::make_unique<DesktopActivity>();
+    p.activity->setVideoPlayback([&p](const std::string& path) { p.startVideo(path); });
+
+    int result = 0;
+    if (!application.applicationDidFinishLaunching()) {
+        result = 1;
+        p.quit = true;
+    }
+    if (p.settings.scale > 0 && !p.settings.fullscreen) {
+        // The game picked its design size at launch; fit the window to whole multiples of it.
+        Size design = Director::getInstance()->getVisibleSize();
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(p.window, &w, &h);
+        Size out = p.outputSize();
+        float pixelsPerPoint = w > 0 ? out.width / float(w) : 1;
+        SDL_SetWindowSize(p.window, int(design.width * p.settings.scale / pixelsPerPoint),
+                          int(design.height * p.settings.scale / pixelsPerPoint));
+    }
+
+    double frequency = double(SDL_GetPerformanceFrequency());
+    p.lastCounter = SDL_GetPerformanceCounter();
+    while (!p.quit) {
+        p.handleEvents(application);
+        if (p.quit) break;
+        if (p.videoFailed) p.finishVideo();
+        if (p.video) {
+            p.showVideo();
+            if (!p.vsync) SDL_Delay(5);
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = double(now - p.lastCounter) / frequency;
+        p.lastCounter = now;
+        p.stepWorld(elapsed);
+        if (!p.video) p.drawWorld();
+        Director::getInstance()->endFrame();
+        if (p.video) continue;
+        if (p.limitReached()) break;
+        if (p.background || !Director::getInstance()->isAnimating()) {
+            SDL_WaitEventTimeout(nullptr, backgroundWaitMs);
+        } else if (!p.vsync) {
+            // Without vsync the present returns at once; sleep until the next step is due.
+            double wait = p.clock.secondsUntilNextStep();
+            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+        }
+    }
+
+    if (result == 0 && !p.settings.screenshotPath.empty() && p.renderer &&
+        !p.renderer->saveTargetPng(p.settings.screenshotPath, screenshotScale))
+        result = 1;
+    if (p.mixer != nullptr) {
+        AudioEngine::getInstance()->setBackend(nullptr);
+        p.mixer = nullptr;
+    }
+    p.activity.reset();
+    p.closeWindow();
+    return result;
+}
+
+} // namespace engine

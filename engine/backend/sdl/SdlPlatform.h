@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Platform.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Runs the game in a desktop window: a fixed 60 Hz step whatever the monitor does, the scene drawn
+// into a design-size target and scaled up crisp, mouse and touchscreen as one-at-a-time touches.
+class SdlPlatform final : public Platform {
+public:
+    struct Settings {
+        Size windowSize{1280, 720};
+        bool fullscreen = false;
+        int scale = 0;        // whole-number window scale of the design size; 0: windowSize
+        long frameLimit = -1; // stop after this many steps; -1: until the window closes
+        std::string screenshotPath;
+    };
+
+    explicit SdlPlatform(Settings settings);
+    ~SdlPlatform() override;
+
+    Size frameSize() const override;
+    void setWindowTitle(const std::string& title) override;
+    int run(Application& application) override;
+
+    // False (with one line on stderr) when no window can be opened here.
+    static bool displayAvailable();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+// A window with one touch listener that prints every touch in design coordinates, for the test
+// that clicks into a real window under a virtual X server.
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/JavaBridge.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void say(const char* what, engine::Vec2 at) {
+    std::printf("%s %.2f %.2f\n", what, at.x, at.y);
+    std::fflush(stdout);
+}
+
+class ProbeApplication final : public engine::Application {
+public:
+    explicit ProbeApplication(std::string videoName) : video(std::move(videoName)) {}
+
+    bool applicationDidFinishLaunching() override {
+        engine::Director* director = engine::Director::getInstance();
+        engine::View* view = engine::View::create("Purrzap window probe");
+        view->setDesignResolutionSize(320, 180, engine::ResolutionPolicy::SHOW_ALL);
+        director->setView(view);
+        engine::Scene* scene = engine::Scene::create();
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [](engine::Touch* t, engine::Event*) {
+            say("began", t->getLocation());
+            return true;
+        };
+        listener->onTouchEnded = [](engine::Touch* t, engine::Event*) {
+            say("ended", t->getLocation());
+        };
+        director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+        scene->scheduleOnce([](float) { say("ready", {}); }, 0, "ready");
+        director->runWithScene(scene);
+        if (!video.empty()) {
+            engine::JavaBridge::registerNativeMethod("VideoPlayerActivity", "onOver",
+                                                     [] { say("over", {}); });
+            engine::JavaBridge::callStaticVoidMethod("AppActivity", "playVideo",
+                                                     "(Ljava/lang/String;)V", {video});
+        }
+        return true;
+    }
+    void applicationDidEnterBackground() override {
+        say("background", {});
+        engine::Director::getInstance()->stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        say("foreground", {});
+        engine::Director::getInstance()->startAnimation();
+    }
+
+private:
+    std::string video;
+};
+
+} // namespace
+
+// window_probe [FOLDER VIDEO]: with a video, plays FOLDER/VIDEO.mp4 at launch and says "over"
+// when the game hears of its end.
+int main(int argc, char** argv) {
+    engine::SdlPlatform::Settings settings;
+    settings.windowSize = engine::Size(1000, 700);
+    // A run that nobody ends still stops by itself.
+    settings.frameLimit = 60 * 60;
+    std::string video;
+    if (argc > 2) {
+        engine::FileUtils::getInstance()->addSearchPath(argv[1]);
+        video = argv[2];
+    }
+    if (!engine::SdlPlatform::displayAvailable()) return 1;
+    engine::SdlPlatform platform(settings);
+    ProbeApplication app(video);
+    int rc = app.run();
+    engine::Director::destroyInstance();
+    return rc;
+}
