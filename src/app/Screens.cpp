@@ -1,9 +1,13 @@
 #include "app/Screens.h"
 
 #include "framework/GalleryLayer.h"
+#include "level/Level.h"
+#include "level/LevelSceneFactory.h"
+#include "state/GameState.h"
 
 #include "engine/Scene.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -18,6 +22,20 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
     return screens;
 }
 
+// "wave:Z-W" with a 1-based zone and wave of the career.
+bool parseWave(const std::string& name, int& zone, int& wave) {
+    int z = 0, w = 0;
+    char dash = 0;
+    char extra = 0;
+    if (name.rfind("wave:", 0) != 0) return false;
+    if (std::sscanf(name.c_str() + 5, "%d%c%d%c", &z, &dash, &w, &extra) != 3 || dash != '-')
+        return false;
+    if (z < 1 || z > 5 || w < 1 || w > (z == 5 ? 1 : 5)) return false;
+    zone = z - 1;
+    wave = w - 1;
+    return true;
+}
+
 } // namespace
 
 namespace Screens {
@@ -25,16 +43,29 @@ namespace Screens {
 std::string names() {
     std::string out;
     for (const auto& [name, factory] : fixedScreens()) out += (out.empty() ? "" : ", ") + name;
-    return out;
+    return out + ", wave:Z-W";
 }
 
 bool isKnown(const std::string& name, std::string& error) {
-    if (fixedScreens().count(name) != 0) return true;
+    int zone = 0, wave = 0;
+    if (fixedScreens().count(name) != 0 || parseWave(name, zone, wave)) return true;
+    if (name.rfind("wave:", 0) == 0) {
+        error = "--start: '" + name + "' is not a career wave (wave:1-1 to wave:4-5, wave:5-1)";
+        return false;
+    }
     error = "--start: unknown screen '" + name + "' (screens: " + names() + ")";
     return false;
 }
 
 engine::Node* createLayer(const std::string& name) {
+    int zone = 0, wave = 0;
+    if (parseWave(name, zone, wave)) {
+        GameState* state = GameState::getInstance();
+        state->gameMode = 0;
+        state->currentZone = zone;
+        state->currentWave = wave;
+        return LevelSceneFactory::createLevel(zone, wave);
+    }
     auto it = fixedScreens().find(name);
     return it == fixedScreens().end() ? nullptr : it->second();
 }

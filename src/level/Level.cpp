@@ -6,6 +6,7 @@
 #include "framework/GameLoopManager.h"
 #include "framework/GameObject.h"
 #include "framework/TimeKeeper.h"
+#include "level/LevelSceneFactory.h"
 #include "menus/SurvivalScene.h"
 #include "player/WeaponData.h"
 #include "state/Audio.h"
@@ -199,4 +200,10 @@ void Level::continueToNextWave() {
     Audio::stopBackground();
 }
 
-void Level::goToSelectedWave(bool) {}
+void Level::goToSelectedWave(bool playEntryCutscene) {
+    GameState* state = GameState::getInstance();
+    if (state->currentWave != 0 || !playEntryCutscene) {
+        engine::Director::getInstance()->replaceScene(
+            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
+    }
+}

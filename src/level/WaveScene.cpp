@@ -1,0 +1,69 @@
+#include "level/WaveScene.h"
+
+#include "framework/GameArea.h"
+#include "framework/GameLoopManager.h"
+#include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
+#include "hud/HealthBar.h"
+#include "level/EnemySpawner.h"
+#include "player/BulletPool.h"
+#include "state/Audio.h"
+#include "state/GameState.h"
+#include "world/BackgroundController.h"
+#include "world/RoadController.h"
+
+#include "engine/Director.h"
+
+void WaveScene::onCreate() {
+    const WaveSceneRow* row = rowFor(zone, wave);
+    if (row == nullptr) return;
+    float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+
+    addChild(GameLoopManager::create());
+
+    HealthBar* healthBar = HealthBar::create();
+    healthBar->setAnchorPoint({0, 1});
+    healthBar->setPosition(0, visibleHeight);
+    addChild(healthBar, hudZOrder);
+
+    // The pool outlives every scene: each wave takes a reference it never gives back.
+    BulletPool::getInstance()->retain();
+
+    gameArea = GameArea::create();
+    gameArea->setPosition(0, (visibleHeight - VisualConstants::gameHeight) * 0.5f);
+    addChild(gameArea, areaZOrder);
+    gameArea->postConstruct();
+
+    // Covers the strip above the play area on screens taller than 180 points.
+    GameObject* upperFill = GameObject::create();
+    upperFill->getGameSprite()->setSprite("sprite_ingame", "upperFill", 1);
+    upperFill->setPosition(0, VisualConstants::gameHeight);
+    gameArea->addChild(upperFill, hudZOrder);
+
+    std::vector<GameObject*> lateSetUp;
+    BackgroundController* background = row->background();
+    gameArea->addChild(background, sceneryZOrder);
+    RoadController* road = row->road != nullptr ? row->road() : nullptr;
+    if (road != nullptr) gameArea->addChild(road, sceneryZOrder);
+
+    if (row->spawner != nullptr) {
+        EnemySpawner* spawner = row->spawner();
+        gameArea->addChild(spawner);
+        spawner->postConstruct();
+    }
+
+    GameObject* notification = row->notification();
+    addChild(notification, notificationZOrder);
+    notification->postConstruct();
+
+    if (row->addExtras != nullptr) row->addExtras(*gameArea, lateSetUp);
+
+    Audio::playBackground(row->music);
+
+    healthBar->postConstruct();
+    background->postConstruct();
+    if (road != nullptr) road->postConstruct();
+    for (GameObject* object : lateSetUp) object->postConstruct();
+
+    GameState::getInstance()->scrollSpeed = 1.0f;
+}

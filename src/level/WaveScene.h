@@ -1,0 +1,57 @@
+#pragma once
+
+#include "level/Level.h"
+
+#include <vector>
+
+class BackgroundController;
+class EnemySpawner;
+class GameArea;
+class GameObject;
+class RoadController;
+
+// What sets one career wave apart from the others: its scenery, script, banner, music and the
+// extra objects of its zone. One row per wave in WaveSceneTables.cpp.
+struct WaveSceneRow {
+    int zone;
+    int wave;
+    GameObject* (*notification)();
+    BackgroundController* (*background)();
+    RoadController* (*road)();  // none where the pieces carry their own floor
+    EnemySpawner* (*spawner)(); // none where the wave has no script
+    const char* music;
+    // Backdrops and wave-specific objects, added to the area; returns those that still need
+    // their postConstruct at the end of set-up.
+    void (*addExtras)(GameArea& area, std::vector<GameObject*>& lateSetUp);
+};
+
+// The set-up every career wave shares: HUD, the play area with Tom, the scenery, the script, the
+// start banner and the music; then the world starts moving.
+class WaveScene : public Level {
+public:
+    static constexpr int hudZOrder = 5000;
+    static constexpr int areaZOrder = 3000;
+    static constexpr int sceneryZOrder = 1000;
+    static constexpr int notificationZOrder = 6000;
+
+    // The row of a career wave (0-based zone and wave), or nullptr.
+    static const WaveSceneRow* rowFor(int zone, int wave);
+
+    void onCreate() override;
+    GameArea* getGameArea() const { return gameArea; }
+
+protected:
+    WaveScene(int zone, int wave) : zone(zone), wave(wave) {}
+
+private:
+    int zone;
+    int wave;
+    GameArea* gameArea = nullptr;
+};
+
+// One class per wave, as the rest of the game names them; each is just its row.
+template <typename Self, int zoneIndex, int waveIndex> class CareerWaveScene : public WaveScene {
+public:
+    static Self* create() { return engine::createAutoreleased<Self>(); }
+    CareerWaveScene() : WaveScene(zoneIndex, waveIndex) {}
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "level/WaveScene.h"
+
+class Zone2Wave1Scene final : public CareerWaveScene<Zone2Wave1Scene, 1, 0> {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "level/WaveScene.h"
+
+class Zone2Wave4Scene final : public CareerWaveScene<Zone2Wave4Scene, 1, 3> {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "level/WaveScene.h"
+
+class Zone3Wave1Scene final : public CareerWaveScene<Zone3Wave1Scene, 2, 0> {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "level/WaveScene.h"
+
+class Zone4Wave5Scene final : public CareerWaveScene<Zone4Wave5Scene, 3, 4> {};
