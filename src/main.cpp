@@ -1,4 +1,5 @@
 // The desktop entry: read the command line, set up the engine, run the game.
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
 #include "app/RunReport.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
         auto headless =
             std::make_unique<engine::HeadlessPlatform>(options.frameSize.value_or(engine::Size(1920, 1080)));
         headless->setFrameLimit(options.frames.value_or(1));
+        if (options.autoplay) {
+            auto bot = std::make_shared<AutoPlayer>();
+            headless->setBeforeFrame([bot](long) { bot->beforeFrame(); });
+        }
         if (!options.screenshot.empty())
             headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
         platform = std::move(headless);
@@ -99,6 +104,10 @@ int main(int argc, char** argv) {
         settings.scale = options.scale;
         settings.frameLimit = options.frames.value_or(-1);
         settings.screenshotPath = options.screenshot;
+        if (options.autoplay) {
+            auto bot = std::make_shared<AutoPlayer>();
+            settings.beforeStep = [bot] { bot->beforeFrame(); };
+        }
         platform = std::make_unique<engine::SdlPlatform>(settings);
     }
 

@@ -290,6 +290,7 @@ void SdlPlatform::Impl::stepWorld(double elapsed) {
     }
     int steps = clock.advance(elapsed);
     for (int i = 0; i < steps && !limitReached() && !video && !videoFailed; ++i) {
+        if (settings.beforeStep) settings.beforeStep();
         director->stepFrame(float(FixedStepClock::stepTime));
         ++stepsRun;
     }

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/Platform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
         int scale = 0;        // whole-number window scale of the design size; 0: windowSize
         long frameLimit = -1; // stop after this many steps; -1: until the window closes
         std::string screenshotPath;
+        // Runs before every step (the autoplay bot).
+        std::function<void()> beforeStep;
     };
 
     explicit SdlPlatform(Settings settings);
