@@ -1,10 +1,13 @@
 // The desktop entry: read the command line, set up the engine, run the game.
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/GameEvents.h"
 #include "app/GameApplication.h"
 #include "app/RunReport.h"
 #include "app/Screens.h"
 #include "app/Trace.h"
+#include "level/EnemySpawner.h"
+#include "player/PlayableBase.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
     files->setStrictAssets(options.strictAssets);
     if (!options.saveDir.empty()) engine::UserDefault::setStoreDirectory(options.saveDir);
     if (options.seed) engine::fixWallClock(*options.seed);
+    PlayableBase::invincible = options.invincible;
+    EnemySpawner::setSpawnObserver(GameEvents::spawn);
 
     std::string start = options.start.empty() ? "gallery" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class Enemy;
+
 // The container of one wave's world: the party, the scenery, the spawner and every live gameplay
 // object. The lists it hands out are of its direct children, for use at once.
 class GameArea : public GameObject {
@@ -15,6 +17,7 @@ public:
 
     static GameArea* getCurrentGameArea() { return currentGameArea; }
     static void clearGameAreaInstance() { currentGameArea = nullptr; }
+    static std::vector<Enemy*> getCurrentEnemies();
 
     // Direct children of the current area that are a T (or derive from one), in child order.
     template <typename T> static std::vector<T*> childrenOfKind() {

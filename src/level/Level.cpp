@@ -8,6 +8,7 @@
 #include "framework/TimeKeeper.h"
 #include "level/LevelSceneFactory.h"
 #include "menus/SurvivalScene.h"
+#include "player/PlayableBase.h"
 #include "player/WeaponData.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -152,6 +153,8 @@ void Level::endLevel() {
     state->money += moneyAccumulator;
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;
+    PlayableBase::reload(0);
+    PlayableBase::reload();
     handleUnlocksOnWaveCompletion(state->currentZone, state->currentWave);
     state->save();
     if (state->currentWave == 4 || state->currentZone == 4) {

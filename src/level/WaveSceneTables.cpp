@@ -1,6 +1,8 @@
 // The career waves, one row each: banner, scenery, script, music and extras.
 #include "level/WaveScene.h"
 
+#include "enemies/EnemyMechPaws.h"
+#include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
@@ -9,6 +11,7 @@
 #include "hud/Zone2StartNotification.h"
 #include "hud/Zone3StartNotification.h"
 #include "hud/Zone4StartNotification.h"
+#include "level/EnemySpawner.h"
 #include "level/Zone1Wave1EnemySpawner.h"
 #include "level/Zone1Wave2EnemySpawner.h"
 #include "level/Zone1Wave3EnemySpawner.h"
@@ -114,7 +117,17 @@ void addRuinedCityAndExplosions(GameArea& area, std::vector<GameObject*>& lateSe
     }
 }
 
-void addFinalMechs(GameArea&, std::vector<GameObject*>&) {}
+// The last zone has no script: its five mechs stand ready from the start.
+void addFinalMechs(GameArea& area, std::vector<GameObject*>&) {
+    const engine::Vec2 mechs[] = {{400, 50}, {450, 60}, {450, 40}, {500, 70}, {500, 30}};
+    for (engine::Vec2 at : mechs) {
+        EnemyMechPaws* mech = EnemyMechPaws::create();
+        mech->setPosition(at);
+        area.addChild(mech);
+        mech->postConstruct();
+        EnemySpawner::notifySpawn(EnemyType::MECH_PAWS, at);
+    }
+}
 
 const std::array<WaveSceneRow, 21> rows = {{
     {0, 0, made<GameObject, Zone1StartNotification>,

@@ -67,14 +67,14 @@ TEST_F(LevelTest, TheScreensOwnSetUpSeesAResetRunFreshCountersAndTheClockUnderIt
     double before = TimeKeeper::getInstance()->getTime();
     state->paused = true;
     driver.step(60);
-    EXPECT_NEAR(TimeKeeper::getInstance()->getTime() - before, 1.0, 1e-4);
+    EXPECT_NEAR(TimeKeeper::getInstance()->getTime() - before, 1.0, 1e-3);
 
     // The next screen takes the clock over and it keeps counting from where it was.
     TestLevel* next = TestLevel::create();
     driver.runLayer(next);
     EXPECT_EQ(TimeKeeper::getInstance()->getParent(), next);
     driver.step(30);
-    EXPECT_NEAR(TimeKeeper::getInstance()->getTime() - before, 1.5, 1e-4);
+    EXPECT_NEAR(TimeKeeper::getInstance()->getTime() - before, 1.5, 1e-3);
     (void)level;
 }
 

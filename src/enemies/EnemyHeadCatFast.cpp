@@ -1,0 +1,5 @@
+#include "enemies/EnemyHeadCatFast.h"
+
+#include "enemies/EnemySpriteData.h"
+
+SpriteData EnemyHeadCatFast::getWalkAnimation() { return EnemySpriteData::headCatFast; }

@@ -1,0 +1,73 @@
+#include "enemies/EnemyHover.h"
+
+#include "enemies/EnemySpriteData.h"
+#include "enemies/HoverCatLaser.h"
+#include "framework/GameSprite.h"
+#include "state/GameState.h"
+
+#include <cmath>
+
+void EnemyHover::postConstruct() {
+    LevelEnemy::postConstruct();
+    hasFired = false;
+    leaveTimer = 0;
+    leaveDelay = 0.5f;
+    groundY -= fallDepth;
+    hoverAmplitude = 2;
+    hoverOffset = 0;
+    hoverStep = 0.1f;
+    hoverDirection = 1;
+    baseY = getPositionY();
+}
+
+void EnemyHover::step(float dt) {
+    if (health > 0) {
+        hoverOffset += hoverDirection * hoverStep;
+        if (std::fabs(std::trunc(hoverOffset)) > hoverAmplitude) hoverDirection = -hoverDirection;
+        setPositionY(baseY + hoverOffset);
+        if (hasFired && !damageDealt) {
+            leaveTimer += dt;
+            if (leaveTimer >= leaveDelay) {
+                damageDealt = true;
+                getGameSprite()->setSprite(getWalkAnimation());
+                horizontalSpeed = -walkSpeed;
+            }
+        }
+    }
+    LevelEnemy::step(dt);
+}
+
+void EnemyHover::attack() {
+    if (attackStarted || damageDealt || getPositionX() > chargeX) return;
+    GameState* game = GameState::getInstance();
+    if (game->bossActive) horizontalSpeed = game->scrollSpeed == 0 ? 0.0f : -1.0f;
+    else horizontalSpeed = game->scrollSpeed;
+    attackStarted = true;
+    if (!hasFired) getGameSprite()->setSprite(getAttackAnimation());
+}
+
+void EnemyHover::animationEnd() {
+    LevelEnemy::animationEnd();
+    if (!attackStarted || damageDealt || health <= 0) return;
+    getGameSprite()->setSprite(getStationaryAnimation());
+    if (hasFired) return;
+    hasFired = true;
+    dealDamageToPlayer();
+    if (HoverCatLaser* laser = HoverCatLaser::create()) {
+        laser->setPosition(laserOffset);
+        addChild(laser);
+        laser->postConstruct();
+    }
+}
+
+void EnemyHover::setStats() {
+    health = 300;
+    walkSpeed = 0.3f;
+    damage = 20;
+    moneyValue = 10;
+}
+
+SpriteData EnemyHover::getWalkAnimation() { return EnemySpriteData::hoverNormalMove; }
+SpriteData EnemyHover::getAttackAnimation() { return EnemySpriteData::hoverNormalCharging; }
+SpriteData EnemyHover::getDeathAnimation() { return EnemySpriteData::hoverNormalDeath; }
+SpriteData EnemyHover::getStationaryAnimation() { return EnemySpriteData::hoverNormalStationary; }
