@@ -16,8 +16,8 @@ namespace {
 std::string frameEntry(const std::string& name, int w, int h) {
     std::string size = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
     return "<key>" + name + "</key><dict><key>frame</key><string>{{0,0}," + size +
-           "}</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>" +
-           size + "</string></dict>";
+           "}</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>" + size +
+           "</string></dict>";
 }
 
 // One transparent pixel stands for every frame's pixels; only the sizes matter here.
@@ -49,7 +49,8 @@ bool ManifestSheet::ensure(const std::string& sheet) {
             int count = 0, w = 0, h = 0;
             char x = 0;
             words >> count >> w >> x >> h;
-            for (int n = 1; n <= count; ++n) frames += frameEntry(name + std::to_string(n), w, h);
+            for (int n = 1; n <= count; ++n)
+                frames += frameEntry(name + std::to_string(n), w, h);
         }
     }
     if (!found) return false;

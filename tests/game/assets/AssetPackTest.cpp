@@ -1,0 +1,193 @@
+// The built pack holds every manifest entry, in the right format, loadable by the engine.
+
+#include "engine/FileUtils.h"
+#include "engine/Ref.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
+#include "tools/assetgen/Manifest.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string assetDir = PURRZAP_ASSET_DIR;
+
+const Manifest& manifest() {
+    static Manifest m = [] {
+        Manifest loaded;
+        std::string error;
+        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
+            ADD_FAILURE() << error;
+        return loaded;
+    }();
+    return m;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An ISO media file starts with its "ftyp" box; the codec shows as its sample entry box.
+bool isMp4With(const std::string& bytes, const std::string& sampleEntry,
+               const std::string& config) {
+    return bytes.size() > 12 && bytes.compare(4, 4, "ftyp") == 0 &&
+           bytes.find(sampleEntry) != std::string::npos && bytes.find(config) != std::string::npos;
+}
+
+// What ffprobe says the first stream's codec is, or "" when ffprobe is not installed.
+std::string probeCodec(const std::string& path) {
+    std::string cmd = "ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" + path +
+                      "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "";
+    char buffer[64] = {};
+    size_t n = fread(buffer, 1, sizeof buffer - 1, p);
+    pclose(p);
+    std::string out(buffer, n);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+class AssetPackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(assetDir + "/.stamp"))
+            << "the asset pack is not built: build the 'assets' target";
+        saved = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({assetDir});
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::destroyInstance();
+        engine::AutoreleasePool::getInstance().drain();
+        engine::FileUtils::getInstance()->setSearchPaths(saved);
+        engine::FileUtils::getInstance()->clearMissing();
+    }
+    std::vector<std::string> saved;
+};
+
+} // namespace
+
+TEST_F(AssetPackTest, EverySheetLoadsThroughTheEngineWithEveryFrameAtItsSize) {
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    for (const SheetSpec& sheet : manifest().sheets) {
+        // One sheet at a time: several sheets carry frames of the same name.
+        cache->removeSpriteFrames();
+        engine::AutoreleasePool::getInstance().drain();
+        ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet.name + ".plist")) << sheet.name;
+        size_t expected = 0;
+        for (const FrameSpec& f : sheet.frames) {
+            expected += size_t(f.count);
+            for (int n = 1; n <= f.count; ++n) {
+                std::string name = f.baseName + std::to_string(n);
+                engine::SpriteFrame* frame = cache->getSpriteFrameByName(name);
+                ASSERT_NE(frame, nullptr) << sheet.name << ": " << name;
+                EXPECT_EQ(frame->getOriginalSize().width, f.width) << name;
+                EXPECT_EQ(frame->getOriginalSize().height, f.height) << name;
+                EXPECT_FALSE(frame->isRotated()) << name;
+            }
+        }
+        EXPECT_EQ(cache->frameCount(), expected) << sheet.name << " has frames the manifest lacks";
+    }
+}
+
+// The frame cache is shared by name, so a frame that two sheets carry must look the same size in
+// both, or a screen would get the other sheet's picture in the wrong size.
+TEST_F(AssetPackTest, AFrameNameSharedBySheetsHasOneSize) {
+    std::map<std::string, std::pair<std::string, std::string>> seen;
+    for (const SheetSpec& sheet : manifest().sheets)
+        for (const FrameSpec& f : sheet.frames) {
+            std::string size = std::to_string(f.count) + " " + std::to_string(f.width) + "x" +
+                               std::to_string(f.height);
+            auto [it, fresh] = seen.emplace(f.baseName, std::make_pair(sheet.name, size));
+            if (!fresh) {
+                EXPECT_EQ(it->second.second, size)
+                    << f.baseName << " in " << it->second.first << " and " << sheet.name;
+            }
+        }
+}
+
+TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
+    for (const SheetSpec& sheet : manifest().sheets) {
+        SDL_Surface* loaded = IMG_Load((assetDir + "/" + sheet.name + ".png").c_str());
+        ASSERT_NE(loaded, nullptr) << sheet.name << ": " << IMG_GetError();
+        SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(png, nullptr);
+        ASSERT_LE(png->w, 2048);
+        ASSERT_LE(png->h, 2048);
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::AutoreleasePool::getInstance().drain();
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
+            readFile(assetDir + "/" + sheet.name + ".plist"), sheet.name));
+        auto pixels = [&](const std::string& name) {
+            engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+            std::string out;
+            if (!f) return out;
+            engine::Rect r = f->getRect();
+            for (int y = int(r.origin.y); y < int(r.origin.y + r.size.height) && y < png->h; ++y)
+                out.append(static_cast<const char*>(png->pixels) + y * png->pitch + int(r.origin.x) * 4,
+                           size_t(r.size.width) * 4);
+            return out;
+        };
+        for (const FrameSpec& f : sheet.frames) {
+            std::string previous;
+            for (int n = 1; n <= f.count; ++n) {
+                std::string current = pixels(f.baseName + std::to_string(n));
+                ASSERT_EQ(current.size(), size_t(f.width) * f.height * 4) << f.baseName << n;
+                bool drawn = false;
+                for (size_t i = 3; i < current.size() && !drawn; i += 4) drawn = current[i] != 0;
+                EXPECT_TRUE(drawn) << sheet.name << ": " << f.baseName << n << " is empty";
+                if (n > 1) {
+                    EXPECT_TRUE(current != previous)
+                        << sheet.name << ": " << f.baseName << n << " repeats frame " << n - 1;
+                }
+                previous = current;
+            }
+        }
+        SDL_FreeSurface(png);
+    }
+}
+
+TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
+    std::vector<std::string> files = manifest().sounds;
+    files.insert(files.end(), manifest().music.begin(), manifest().music.end());
+    for (const std::string& f : files)
+        EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + f), "mp4a", "esds")) << f;
+    std::string codec = probeCodec(assetDir + "/" + manifest().music.front());
+    if (!codec.empty()) {
+        EXPECT_EQ(codec, "aac");
+    }
+}
+
+TEST_F(AssetPackTest, VideosAreH264Mp4) {
+    for (const VideoSpec& v : manifest().videos)
+        EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
+    std::string codec = probeCodec(assetDir + "/" + manifest().videos.front().file);
+    if (!codec.empty()) {
+        EXPECT_EQ(codec, "h264");
+    }
+}
+
+TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
+    for (const FontSpec& f : manifest().fonts) {
+        std::string bytes = readFile(assetDir + "/" + f.file);
+        ASSERT_GT(bytes.size(), 12u) << f.file;
+        // sfnt version 1.0 with glyph outlines in a 'glyf' table: TrueType, not CFF.
+        EXPECT_EQ(bytes.substr(0, 4), std::string("\0\1\0\0", 4)) << f.file;
+        EXPECT_NE(bytes.find("glyf"), std::string::npos) << f.file;
+        EXPECT_TRUE(fs::exists(std::string(PURRZAP_SOURCE_DIR) + "/assets/" + f.licence))
+            << f.licence;
+    }
+}

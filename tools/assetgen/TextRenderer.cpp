@@ -1,0 +1,69 @@
+#include "TextRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+TextRenderer& TextRenderer::getInstance() {
+    static TextRenderer instance;
+    return instance;
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [size, f] : fonts) TTF_CloseFont(f);
+    if (!path.empty()) TTF_Quit();
+}
+
+bool TextRenderer::open(const std::string& fontPath, std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("font renderer: ") + TTF_GetError();
+        return false;
+    }
+    TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 8);
+    if (!probe) {
+        error = fontPath + ": not a readable TrueType font";
+        TTF_Quit();
+        return false;
+    }
+    fonts[8] = probe;
+    path = fontPath;
+    return true;
+}
+
+TTF_Font* TextRenderer::font(int size) {
+    auto it = fonts.find(size);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    fonts[size] = f;
+    return f;
+}
+
+void TextRenderer::drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w,
+                               int h, Rgba colour, int maxSize) {
+    if (!isOpen() || text.empty()) return;
+    for (int size = std::min(maxSize, std::max(h, 6)); size >= 5; --size) {
+        TTF_Font* f = font(size);
+        if (!f) continue;
+        int tw = 0, th = 0;
+        TTF_SizeUTF8(f, text.c_str(), &tw, &th);
+        int ascent = TTF_FontAscent(f), descent = -TTF_FontDescent(f);
+        int inkHeight = ascent - descent / 2;
+        if ((tw > w || inkHeight > h) && size > 5) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Solid(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return;
+        int left = x + (w - rgba->w) / 2;
+        // Centre the capital letters, which is what a label's eye reads.
+        int capTop = (th - ascent) + (ascent - inkHeight);
+        int top = y + h - (h - inkHeight) / 2 + capTop;
+        auto* px = static_cast<uint8_t*>(rgba->pixels);
+        for (int row = 0; row < rgba->h; ++row)
+            for (int col = 0; col < rgba->w; ++col) {
+                uint8_t a = px[row * rgba->pitch + col * 4 + 3];
+                if (a > 127) canvas.set(left + col, top - row, colour);
+            }
+        SDL_FreeSurface(rgba);
+        return;
+    }
+}

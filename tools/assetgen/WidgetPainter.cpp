@@ -1,0 +1,261 @@
+#include "WidgetPainter.h"
+
+#include "CharacterPainter.h"
+#include "TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Rgba col(const std::string& name) { return Palette::get(name); }
+
+void words(Canvas& c, const std::string& text, int x, int y, int w, int h, Rgba colour,
+           int maxSize = 16) {
+    TextRenderer::getInstance().drawCentred(c, text, x, y, w, h, colour, maxSize);
+}
+
+void drawButton(Canvas& c, const FrameSpec& spec, int index) {
+    int w = c.width(), h = c.height();
+    bool alwaysDisabled = spec.getInt("disabled");
+    int state = index % 3;
+    Rgba face = alwaysDisabled ? col("grey").darker(state * 10)
+                : state == 0   ? col("darkblue")
+                : state == 1   ? col("darkblue").darker(35)
+                               : col("grey");
+    if (alwaysDisabled && state == 0) state = 2;
+    Rgba rim = state == 2 ? col("lightgrey") : col("cyan");
+    Rgba ink = state == 2 ? col("lightgrey") : col("white");
+    std::string style = spec.get("style");
+    if (style == "clear") {
+        // A see-through button over list items: only a faint rim until it is pressed.
+        c.roundRect(0, 0, w, h, 3, col("white").withAlpha(state == 1 ? 70 : 20 + 10 * state));
+        c.roundRect(1, 1, w - 2, h - 2, 3, Palette::transparent);
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x)
+                if (state != 1) c.set(x, y, Palette::transparent);
+        return;
+    }
+    int shift = state == 1 ? 1 : 0;
+    c.roundRect(0, 0, w, h, std::min(6, h / 3), Palette::outline());
+    WidgetPainter::drawPanel(c, 1, 1 + (state == 1 ? 0 : 1), w - 2, h - 2 - (state == 1 ? 0 : 1),
+                             face, rim);
+    std::string who = spec.get("who");
+    int textY = 2 - shift, textH = h - 4;
+    if (!who.empty()) {
+        Canvas face2(w - 6, h - 14);
+        CharacterStyle style2 = CharacterStyle::forName(who);
+        CharacterPainter::drawFigure(face2, style2, (w - 6) / 2, 0, h - 12, -1, 0, false, false);
+        face2.outline(Palette::outline());
+        if (state == 2) face2.tint({128, 128, 128, 255});
+        c.draw(face2, 3, 11 - shift);
+        textH = 9;
+    }
+    if (style == "shack") {
+        // The gun shack: a hut with a counter; the words sit on its sign.
+        c.triangle(2, h * 2 / 3, w - 3, h * 2 / 3, w / 2, h - 3, col("brown"));
+        c.rect(8, 20, w - 16, h * 2 / 3 - 20, col("brick"));
+        c.rect(16, 40, w - 32, h / 3, col("darkbrown"));
+        c.rect(4, 20, w - 8, 8, col("sand"));
+        textY = h * 2 / 3 - 12 - shift;
+        textH = 12;
+    }
+    words(c, spec.get("text"), 3, textY, w - 6, textH, ink, 14);
+}
+
+void drawBanner(Canvas& c, const FrameSpec& spec, int index) {
+    int w = c.width(), h = c.height();
+    bool alt = index % 2 == 1;
+    c.roundRect(0, 0, w, h, 6, Palette::outline());
+    WidgetPainter::drawPanel(c, 1, 1, w - 2, h - 2, col("darkgrey").darker(40),
+                             alt ? col("white") : col("yellow"));
+    words(c, spec.get("text"), 6, 4, w - 12, h - 8, alt ? col("white") : col("yellow"), 18);
+}
+
+void drawHpBar(Canvas& c) {
+    int w = c.width(), h = c.height();
+    c.roundRect(0, 0, w, h, 3, Palette::outline());
+    // The health slot along the top; the fill is drawn into it at (2, -9) from the top.
+    c.rect(1, h - 10, w - 2, 8, col("darkgrey"));
+    c.rect(2, h - 9, w - 4, 6, col("black"));
+    words(c, "HP", w - 18, h - 10, 16, 8, col("white"), 8);
+    c.rect(1, 1, w - 2, h - 12, col("darkgrey").darker(30));
+}
+
+void drawMedal(Canvas& c, const FrameSpec& spec) {
+    int w = c.width(), h = c.height();
+    c.disc(w / 2, h / 2, std::min(w, h) / 2 - 1, col("gold"));
+    c.disc(w / 2, h / 2, std::min(w, h) / 2 - 3, col("yellow"));
+    words(c, spec.get("text"), 2, 3, w - 4, h - 6, col("darkbrown"), 10);
+    c.outline(Palette::outline());
+}
+
+void drawStamp(Canvas& c, const FrameSpec& spec, int index, bool dropping) {
+    int w = c.width(), h = c.height();
+    Rgba ink = col(spec.get("color", "red"));
+    if (dropping) {
+        // The stamp comes down on the page, then its ink soaks in along its foot.
+        double t = double(index) / std::max(1, spec.count - 1);
+        double land = std::min(1.0, t * 1.6);
+        int sw = w - 8, sh = h - 20, x = 4;
+        int y = (h - sh) / 2 + int(std::lround((1 - land) * 20));
+        c.roundRect(x, y, sw, sh, 4, ink.withAlpha(land < 1 ? 140 : 230));
+        c.roundRect(x + 3, y + 3, sw - 6, sh - 6, 3, col("white").withAlpha(200));
+        words(c, spec.get("text"), x + 4, y + 4, sw - 8, sh - 8, ink, 20);
+        if (land >= 1) c.rect(x + 3, y + 3, (sw - 6) * (index + 1) / spec.count, 2, ink);
+        return;
+    }
+    c.roundRect(0, 0, w, h, 3, ink);
+    c.roundRect(2, 2, w - 4, h - 4, 2, col("white"));
+    words(c, spec.get("text"), 3, 3, w - 6, h - 6, ink, 14);
+}
+
+void drawSign(Canvas& c, const FrameSpec& spec, int index, bool dropping) {
+    int w = c.width(), h = c.height();
+    int drop = 0;
+    if (dropping) {
+        double t = double(index) / std::max(1, spec.count - 1);
+        drop = int(std::lround(h * (1 - t) * (1 - t)));
+    }
+    bool pressed = spec.getInt("pressed");
+    Canvas sign(w, h);
+    if (spec.get("style") == "shack") {
+        FrameSpec button = spec;
+        button.keys["disabled"] = "0";
+        Canvas hut(w, h);
+        drawButton(hut, button, 0);
+        sign.draw(hut, 0, 0);
+    } else {
+        sign.rect(w / 2 - 3, 0, 6, h / 2, col("darkbrown"));
+        sign.roundRect(4, h / 3, w - 8, h / 2, 4, pressed ? col("sand").darker(25) : col("sand"));
+        sign.rect(8, h / 3 + 3, w - 16, 2, col("brown"));
+        words(sign, spec.get("text"), 8, h / 3 + 6, w - 16, h / 2 - 12, col("darkbrown"), 18);
+        sign.outline(Palette::outline());
+    }
+    c.draw(sign, 0, -drop);
+    if (dropping && index < spec.count - 1) c.rect(0, 0, w, 2, col("white").withAlpha(80));
+}
+
+void drawTap(Canvas& c, int index) {
+    int w = c.width(), h = c.height();
+    int press = index % 2;
+    if (press) c.disc(w / 2, 4, 4, col("white").withAlpha(160));
+    c.rect(w / 2 - 1, 3 + (1 - press) * 2, 3, h / 2, col("white"));
+    c.roundRect(w / 2 - 4, h / 2 - 2 + (1 - press) * 2, 9, h / 2 - 2, 2, col("white"));
+    c.outline(Palette::outline());
+}
+
+} // namespace
+
+void WidgetPainter::drawPanel(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba rim) {
+    int r = std::min(6, std::min(w, h) / 3);
+    c.roundRect(x, y, w, h, r, rim);
+    c.roundRect(x + 1, y + 1, w - 2, h - 2, std::max(0, r - 1), fill);
+    c.rect(x + r, y + h - 3, w - 2 * r, 1, fill.lighter(25));
+}
+
+bool WidgetPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
+    const std::string& art = spec.art;
+    int w = c.width(), h = c.height();
+    if (art == "button") {
+        drawButton(c, spec, index);
+    } else if (art == "banner") {
+        drawBanner(c, spec, index);
+    } else if (art == "panel") {
+        Rgba fill = col(spec.get("color", "outline")).withAlpha(235);
+        drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));
+        std::string text = spec.get("text");
+        if (!text.empty()) {
+            int th = std::min(16, h - 4);
+            words(c, text, 4, h - th - 2, w - 8, th, col("white"), 14);
+        }
+    } else if (art == "title") {
+        words(c, spec.get("text"), 0, 0, w, h, col("red"), 24);
+        c.outline(Palette::outline());
+    } else if (art == "logo") {
+        c.triangle(w / 2 - 46, h - 22, w / 2 - 30, h - 22, w / 2 - 40, h - 4, col("orange"));
+        c.triangle(w / 2 + 30, h - 22, w / 2 + 46, h - 22, w / 2 + 40, h - 4, col("orange"));
+        words(c, spec.get("text"), 4, 4, w - 8, h - 14, col("orange"), 40);
+        c.outline(Palette::outline());
+        c.outline(col("yellow"));
+    } else if (art == "bar") {
+        c.roundRect(0, 0, w, h, 3, Palette::outline());
+        c.rect(1, 2, w - 2, 7, col("black"));
+        words(c, spec.get("text"), 2, 0, 30, h, col("white"), 8);
+    } else if (art == "hpbar") {
+        drawHpBar(c);
+    } else if (art == "medal") {
+        drawMedal(c, spec);
+    } else if (art == "plate") {
+        c.roundRect(0, 0, w, h, 4, col("gold"));
+        c.roundRect(2, 2, w - 4, h - 4, 3, col("cream"));
+        words(c, spec.get("text"), 4, 3, w - 8, h - 6, col("darkbrown"), 14);
+    } else if (art == "stamp" || art == "stampdrop") {
+        drawStamp(c, spec, index, art == "stampdrop");
+    } else if (art == "badge") {
+        Rgba face = index % 2 ? col("yellow") : col("red");
+        c.roundRect(0, 0, w, h, 4, face);
+        words(c, spec.get("text"), 1, 1, w - 2, h - 2, index % 2 ? col("red") : col("white"), 10);
+        c.outline(Palette::outline());
+    } else if (art == "sign" || art == "signdrop") {
+        drawSign(c, spec, index, art == "signdrop");
+    } else if (art == "tap") {
+        drawTap(c, index);
+    } else if (art == "knob") {
+        c.disc(w / 2, h / 2, w / 2 - 1, col("orange"));
+        c.disc(w / 2 - 1, h / 2 + 1, w / 5, col("yellow"));
+        c.outline(Palette::outline());
+    } else if (art == "arrows") {
+        for (int k = 0; k < 3; ++k) {
+            int y = 4 + ((k * 12 + index * 2) % (h - 6));
+            c.triangle(3, y, w - 3, y, w / 2, y + 6, col(k == index % 3 ? "yellow" : "orange"));
+        }
+    } else if (art == "lights") {
+        for (int x = 2; x < w - 2; x += 8)
+            c.disc(x + 2, h / 2, 2, index ? col("yellow") : col("darkgrey"));
+    } else if (art == "drum") {
+        drawPanel(c, 0, 0, w, h, col("outline").withAlpha(230), col("lightgrey"));
+        for (int y = 4 + index * 3; y < h - 4; y += 9) c.rect(4, y, w - 8, 1, col("darkgrey"));
+    } else if (art == "listitem") {
+        int shade = 100 - std::abs(index - 2) * 25;
+        drawPanel(c, 0, 0, w, h, col("darkblue").darker(100 - shade), col("steel"));
+    } else if (art == "glint") {
+        int x = (index * w) / std::max(1, spec.count);
+        c.roundRect(0, 0, w, h, 4, col("white").withAlpha(16));
+        if (index > 0) c.line(x, 0, x + h / 2, h - 1, col("white").withAlpha(170), 3);
+    } else if (art == "outline") {
+        Rgba rim = index % 2 ? col("yellow") : col("white");
+        c.roundRect(0, 0, w, h, 4, rim);
+        c.roundRect(2, 2, w - 4, h - 4, 3, Palette::transparent);
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x) c.set(x, y, Palette::transparent);
+    } else if (art == "arrow") {
+        int push = index % 2 ? 3 : 0;
+        c.rect(2 + push, h / 2 - 3, w / 2, 6, col("yellow"));
+        c.triangle(w / 2 + push, 1, w / 2 + push, h - 2, w - 2, h / 2, col("yellow"));
+        words(c, "GO", 2 + push, h / 2 - 3, w / 2, 6, col("darkbrown"), 6);
+        c.outline(Palette::outline());
+    } else if (art == "disc") {
+        c.disc(w / 2, h / 2, w / 2 - 1, col(spec.get("color", "white")));
+        c.outline(Palette::outline());
+    } else if (art == "padlock") {
+        Rgba gold = col("gold");
+        c.line(w / 2 - 5, h / 2, w / 2 - 5, h - 4, gold, 3);
+        c.line(w / 2 + 5, h / 2, w / 2 + 5, h - 4, gold, 3);
+        c.line(w / 2 - 5, h - 3, w / 2 + 5, h - 3, gold, 3);
+        c.rect(3, 2, w - 6, h / 2, gold);
+        c.rect(w / 2 - 1, 5, 3, 5, col("darkbrown"));
+        c.outline(Palette::outline());
+    } else if (art == "pencil") {
+        double t = double(index) / std::max(1, spec.count - 1);
+        Canvas p(w, h);
+        p.rect(6, 3, w - 12, 4, col("yellow"));
+        p.triangle(w - 6, 2, w - 6, 7, w - 1, 5, col("cream"));
+        p.rect(2, 3, 4, 4, col("pink"));
+        p.outline(Palette::outline());
+        c.draw(p, int((1 - t) * -(w - 6)), 0);
+    } else {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,131 @@
+// Builds the placeholder asset pack from the manifest: sheets, sounds, music, fonts, videos.
+//
+//   assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] [--preview] [--stamp FILE]
+
+#include "Manifest.h"
+#include "MediaEncoder.h"
+#include "Painter.h"
+#include "SheetBuilder.h"
+#include "SoundSynth.h"
+#include "TextRenderer.h"
+#include "WidgetPainter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "assetgen: %s\n", line.c_str());
+    return 1;
+}
+
+bool isTrueType(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char magic[4] = {};
+    in.read(reinterpret_cast<char*>(magic), 4);
+    return in && ((magic[0] == 0 && magic[1] == 1 && magic[2] == 0 && magic[3] == 0) ||
+                  std::string(reinterpret_cast<char*>(magic), 4) == "true");
+}
+
+std::vector<Canvas> titleCard(const std::string& title, int frames) {
+    std::vector<Canvas> out;
+    for (int i = 0; i < frames; ++i) {
+        Canvas c(320, 180);
+        c.fill(Palette::get("outline"));
+        int bar = std::min(60, i * 6);
+        c.rect(0, 0, 320, bar / 2, Palette::get("black"));
+        c.rect(0, 180 - bar / 2, 320, bar / 2, Palette::get("black"));
+        TextRenderer::getInstance().drawCentred(c, "PURRZAP", 20, 120, 280, 24,
+                                                Palette::get("orange"), 24);
+        TextRenderer::getInstance().drawCentred(c, title, 10, 70, 300, 20, Palette::get("white"),
+                                                18);
+        c.rect(40, 50, 240 * (i + 1) / frames, 2, Palette::get("yellow"));
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string manifestPath, outDir, fontDir, stamp;
+    int jobs = int(std::max(2u, std::thread::hardware_concurrency()));
+    bool preview = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--manifest")
+            manifestPath = value();
+        else if (a == "--out")
+            outDir = value();
+        else if (a == "--font-dir")
+            fontDir = value();
+        else if (a == "--stamp")
+            stamp = value();
+        else if (a == "--preview")
+            preview = true;
+        else if (a == "--jobs") {
+            try {
+                jobs = std::stoi(value());
+            } catch (...) {
+                return fail("--jobs needs a number");
+            }
+        } else
+            return fail("unknown option '" + a + "'");
+    }
+    if (manifestPath.empty() || outDir.empty() || fontDir.empty())
+        return fail("usage: assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] "
+                    "[--preview] [--stamp FILE]");
+
+    Manifest manifest;
+    std::string error;
+    if (!manifest.load(manifestPath, error)) return fail(error);
+    if (!MediaEncoder::checkTools(error)) return fail(error);
+    std::error_code ec;
+    fs::create_directories(outDir + (preview ? "/preview" : ""), ec);
+    if (ec) return fail(outDir + ": cannot be created");
+
+    for (const FontSpec& f : manifest.fonts) {
+        std::string source = fontDir + "/" + f.source;
+        if (!isTrueType(source))
+            return fail(source + ": missing or not TrueType (install fonts-dejavu-core)");
+        fs::copy_file(source, outDir + "/" + f.file, fs::copy_options::overwrite_existing, ec);
+        if (ec) return fail(outDir + "/" + f.file + ": cannot be written");
+    }
+    if (!TextRenderer::getInstance().open(outDir + "/font_taileb.ttf", error)) return fail(error);
+
+    // Encoding runs in the background while the sheets are painted.
+    MediaEncoder encoder(outDir, jobs);
+    std::string version = "v" + std::to_string(SoundSynth::recipeVersion);
+    for (const std::string& s : manifest.sounds)
+        if (!encoder.upToDate(s, version + " effect"))
+            encoder.addSound(s, version + " effect", SoundSynth::effect(s), SoundSynth::sampleRate);
+    for (const std::string& m : manifest.music)
+        if (!encoder.upToDate(m, version + " music"))
+            encoder.addSound(m, version + " music", SoundSynth::music(m), SoundSynth::sampleRate);
+    for (const VideoSpec& v : manifest.videos) {
+        std::string key = version + " card " + v.title;
+        if (!encoder.upToDate(v.file, key)) encoder.addVideo(v.file, key, titleCard(v.title, 24), 12);
+    }
+    std::string encodeError;
+    bool encoded = true;
+    std::thread encoding([&]() { encoded = encoder.run(encodeError); });
+
+    bool sheetsOk = true;
+    for (const SheetSpec& sheet : manifest.sheets)
+        if (!SheetBuilder::build(sheet, outDir, preview, error)) {
+            sheetsOk = false;
+            break;
+        }
+    encoding.join();
+    if (!sheetsOk) return fail(error);
+    if (!encoded) return fail(encodeError);
+    if (!stamp.empty()) std::ofstream(stamp) << "built from " << manifestPath << "\n";
+    return 0;
+}
