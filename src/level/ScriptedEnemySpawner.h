@@ -1,0 +1,24 @@
+#pragma once
+
+#include "level/EnemySpawner.h"
+
+#include <span>
+
+// A spawner that plays a fixed wave script from the first entry to the last, once.
+class ScriptedEnemySpawner : public EnemySpawner {
+public:
+    const EnemySpawnEntry* getNextEnemy() override;
+    bool hasNextEnemy() override;
+
+    int getEntryCount() const { return entryCount; }
+    int getNextEntry() const { return nextEntry; }
+
+protected:
+    // For the subclasses' init: the spawner set-up, then the wave's script.
+    bool initWithScript(std::span<const EnemySpawnEntry> wave);
+
+private:
+    std::span<const EnemySpawnEntry> script;
+    int nextEntry = 0;
+    int entryCount = 0;
+};

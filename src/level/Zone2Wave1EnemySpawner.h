@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/ScriptedEnemySpawner.h"
+
+#include <array>
+
+// The cats of zone 2, wave 1.
+class Zone2Wave1EnemySpawner final : public ScriptedEnemySpawner {
+public:
+    static Zone2Wave1EnemySpawner* create();
+    bool init() override;
+
+private:
+    static const std::array<EnemySpawnEntry, 71> entries;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/ScriptedEnemySpawner.h"
+
+#include <array>
+
+// The cats of zone 2, wave 3.
+class Zone2Wave3EnemySpawner final : public ScriptedEnemySpawner {
+public:
+    static Zone2Wave3EnemySpawner* create();
+    bool init() override;
+
+private:
+    static const std::array<EnemySpawnEntry, 64> entries;
+};

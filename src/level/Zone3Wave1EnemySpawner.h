@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/ScriptedEnemySpawner.h"
+
+#include <array>
+
+// The cats of zone 3, wave 1.
+class Zone3Wave1EnemySpawner final : public ScriptedEnemySpawner {
+public:
+    static Zone3Wave1EnemySpawner* create();
+    bool init() override;
+
+private:
+    static const std::array<EnemySpawnEntry, 118> entries;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/ScriptedEnemySpawner.h"
+
+#include <array>
+
+// The cats of zone 4, wave 2.
+class Zone4Wave2EnemySpawner final : public ScriptedEnemySpawner {
+public:
+    static Zone4Wave2EnemySpawner* create();
+    bool init() override;
+
+private:
+    static const std::array<EnemySpawnEntry, 113> entries;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "level/ScriptedEnemySpawner.h"
+
+#include <array>
+
+// The cats of zone 4, wave 3.
+class Zone4Wave3EnemySpawner final : public ScriptedEnemySpawner {
+public:
+    static Zone4Wave3EnemySpawner* create();
+    bool init() override;
+
+private:
+    static const std::array<EnemySpawnEntry, 131> entries;
+};
