@@ -1,0 +1,14 @@
+#include "world/ModeSelectBackgroundController.h"
+
+#include "world/ModeSelectBackgroundSectionData.h"
+
+ModeSelectBackgroundController* ModeSelectBackgroundController::create() {
+    return engine::createAutoreleased<ModeSelectBackgroundController>();
+}
+
+ModeSelectBackgroundController::ModeSelectBackgroundController() {
+    using D = ModeSelectBackgroundSectionData;
+    setList({&D::townHouse1A, &D::townHouse1A, &D::townHouse1B, &D::townHouse1A, &D::townHouse2A,
+             &D::townHouse2A, &D::townHouse1A, &D::townHouse2B, &D::townHouse1A});
+    wraps = true;
+}

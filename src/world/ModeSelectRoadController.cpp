@@ -1,0 +1,12 @@
+#include "world/ModeSelectRoadController.h"
+
+#include "world/ModeSelectRoadSectionData.h"
+
+ModeSelectRoadController* ModeSelectRoadController::create() {
+    return engine::createAutoreleased<ModeSelectRoadController>();
+}
+
+ModeSelectRoadController::ModeSelectRoadController() {
+    using D = ModeSelectRoadSectionData;
+    setList({&D::roadA, &D::roadB, &D::roadC, &D::roadD});
+}

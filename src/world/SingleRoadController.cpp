@@ -1,0 +1,5 @@
+#include "world/SingleRoadController.h"
+
+const RoadSectionData* SingleRoadController::getNextRoadSectionData() {
+    return getListEntry(0);
+}

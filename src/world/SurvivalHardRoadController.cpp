@@ -1,0 +1,13 @@
+#include "world/SurvivalHardRoadController.h"
+
+#include "world/SurvivalHardRoadSectionData.h"
+
+SurvivalHardRoadController* SurvivalHardRoadController::create() {
+    return engine::createAutoreleased<SurvivalHardRoadController>();
+}
+
+SurvivalHardRoadController::SurvivalHardRoadController() {
+    using D = SurvivalHardRoadSectionData;
+    setList({&D::hangarFloorA, &D::hangarFloorB, &D::hangarFloorC});
+    startX = -120;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "world/BackgroundSectionData.h"
+
+// The background pieces of zone 2 wave 5.
+struct Zone2Wave5BackgroundSectionData {
+    static const BackgroundSectionData townHouse1A;
+    static const BackgroundSectionData townHouse1B;
+    static const BackgroundSectionData townHouse2B;
+    static const BackgroundSectionData townHouse2A;
+    static const BackgroundSectionData shop2B;
+    static const BackgroundSectionData shop2A;
+    static const BackgroundSectionData shop1A;
+    static const BackgroundSectionData cinema;
+    static const BackgroundSectionData shop3A;
+    static const BackgroundSectionData shop3B;
+    static const BackgroundSectionData townHouse3A;
+    static const BackgroundSectionData shop1B;
+};

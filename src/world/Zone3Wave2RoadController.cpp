@@ -1,0 +1,12 @@
+#include "world/Zone3Wave2RoadController.h"
+
+#include "world/Zone3Wave2RoadSectionData.h"
+
+Zone3Wave2RoadController* Zone3Wave2RoadController::create() {
+    return engine::createAutoreleased<Zone3Wave2RoadController>();
+}
+
+Zone3Wave2RoadController::Zone3Wave2RoadController() {
+    using D = Zone3Wave2RoadSectionData;
+    setList({&D::tracks});
+}
