@@ -1,0 +1,111 @@
+#include "hud/YouDied.h"
+
+#include "app/TweetManager.h"
+#include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
+#include "menus/Button.h"
+#include "player/PlayableBase.h"
+#include "state/GameState.h"
+
+namespace {
+
+constexpr const char* sheet = "sprite_ingame";
+// Lower-left corner of the title, from the panel's lower-left corner.
+constexpr engine::Vec2 titleInset{22, 74};
+// The two buttons stand this far either side of the panel's centre, and this far below it.
+constexpr float buttonSpread = 80;
+constexpr float buttonDrop = -40;
+
+} // namespace
+
+YouDied* YouDied::create() { return engine::createAutoreleased<YouDied>(); }
+
+void YouDied::postConstruct() {
+    setPosition(VisualConstants::gameWidth / 2,
+                VisualConstants::gameHeight / 2 + VisualConstants::powerupBarPosition.y / 2);
+
+    GameSprite* panel = getGameSprite();
+    panel->setSprite(sheet, "youDiedBackground", 1);
+    engine::Size box = panel->getBoundingBox().size;
+    panel->setOrigin({box.width / 2, box.height / 2});
+
+    GameSprite* title = GameSprite::create();
+    if (title != nullptr) {
+        title->setSprite(sheet, "youDiedText", 1);
+        title->setAnchorPoint({0, 0});
+        title->setPosition(-box.width / 2 + titleInset.x, -box.height / 2 + titleInset.y);
+        addChild(title, titleZOrder);
+    }
+
+    GameState* state = GameState::getInstance();
+    survival = state->gameMode != 0;
+    if (!survival) {
+        // The wave's money was never booked, so leaving it behind loses it; nothing is saved.
+        firstButton = addButton("backToShackButton", buttonZOrder, &YouDied::backToShack);
+        secondButton = addButton("backToMapButton", buttonZOrder, &YouDied::backToMap);
+    } else {
+        PlayableBase::reload(0);
+        PlayableBase::reload();
+        state->save();
+        firstButton = addButton("retryButton", buttonZOrder, &YouDied::retrySurvival);
+        secondButton = addButton("backToMenuButton", buttonZOrder, &YouDied::backToSurvivalMenu);
+    }
+    if (firstButton != nullptr) firstButton->setPosition(-buttonSpread, buttonDrop);
+    if (secondButton != nullptr) {
+        float width = secondButton->getGameSprite()->getCollisionBox().size.width;
+        secondButton->setPosition(buttonSpread - width, buttonDrop);
+    }
+    if (!survival) return;
+
+    if (!state->cameoModeActive) {
+        shareButton = addButton("twitterButton", shareButtonZOrder, &YouDied::postToTwitter);
+        if (shareButton != nullptr) {
+            engine::Size size = shareButton->getGameSprite()->getCollisionBox().size;
+            shareButton->setPosition(-size.width / 2, -size.height / 2);
+            shareButton->setEnabled(TweetManager::getInstance()->canTweet());
+        }
+        schedule([this](float dt) { setTwitterButtonEnableState(dt); },
+                 twitterButtonRefreshInterval, twitterButtonKey);
+    }
+    state->survivalCiviliansSaved = 0;
+    state->save();
+    scheduleUpdate();
+}
+
+Button* YouDied::addButton(const char* frame, int z, void (YouDied::*action)()) {
+    Button* button = Button::create();
+    if (button == nullptr) return nullptr;
+    button->setButtonSprite(sheet, frame);
+    button->setCallback([this, action] { (this->*action)(); });
+    addChild(button, z);
+    button->postConstruct();
+    return button;
+}
+
+void YouDied::update(float) {
+    if (GameState::getInstance()->gameMode != 1 || !TweetManager::successfulTweet) return;
+    TweetManager::successfulTweet = false;
+    schedule([this](float dt) { test(dt); }, twitterAchievementInterval, twitterAchievementKey);
+}
+
+void YouDied::backToShack() {}
+
+void YouDied::backToMap() {}
+
+void YouDied::retrySurvival() { TweetManager::getInstance()->clearSurvivalScreenshot(); }
+
+void YouDied::backToSurvivalMenu() {
+    TweetManager::getInstance()->clearSurvivalScreenshot();
+    GameState* state = GameState::getInstance();
+    if (!state->cameoModeActive) return;
+    state->gameMode = 0;
+    state->cameoModeActive = false;
+}
+
+void YouDied::postToTwitter() {}
+
+void YouDied::setTwitterButtonEnableState(float) {
+    if (shareButton != nullptr) shareButton->setEnabled(TweetManager::getInstance()->canTweet());
+}
+
+void YouDied::test(float) {}
