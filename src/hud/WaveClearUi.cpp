@@ -37,7 +37,9 @@ void setText(engine::Label* label, const std::string& text) {
     if (label != nullptr) label->setString(text);
 }
 
-std::string countText(int count) { return "x" + std::to_string(count); }
+std::string countText(int count) {
+    return "x" + std::to_string(count);
+}
 
 engine::Label* makeLabel(engine::TextHAlignment alignment) {
     return engine::Label::createWithTTF("", labelFont, labelFontSize, alignment, labelWidth);
@@ -45,7 +47,9 @@ engine::Label* makeLabel(engine::TextHAlignment alignment) {
 
 } // namespace
 
-WaveClearUi* WaveClearUi::create() { return engine::createAutoreleased<WaveClearUi>(); }
+WaveClearUi* WaveClearUi::create() {
+    return engine::createAutoreleased<WaveClearUi>();
+}
 
 void WaveClearUi::postConstruct() {
     tallyStage = STAGE_STANDARD;
@@ -141,16 +145,26 @@ engine::Label* WaveClearUi::addCountLabel(engine::Vec2 group, float pictureWidth
 }
 
 void WaveClearUi::countFamily(int& shown, int real) {
-    if (shown == real) ++tallyStage;
-    else ++shown;
+    if (shown == real)
+        ++tallyStage;
+    else
+        ++shown;
 }
 
 void WaveClearUi::countUp(float) {
     switch (tallyStage) {
-    case STAGE_STANDARD: countFamily(shownStandardKills, standardKills); break;
-    case STAGE_HOVER: countFamily(shownHoverKills, hoverKills); break;
-    case STAGE_HEAD: countFamily(shownHeadKills, headKills); break;
-    case STAGE_MECH: countFamily(shownMechKills, mechKills); break;
+    case STAGE_STANDARD:
+        countFamily(shownStandardKills, standardKills);
+        break;
+    case STAGE_HOVER:
+        countFamily(shownHoverKills, hoverKills);
+        break;
+    case STAGE_HEAD:
+        countFamily(shownHeadKills, headKills);
+        break;
+    case STAGE_MECH:
+        countFamily(shownMechKills, mechKills);
+        break;
     case STAGE_MONEY:
         if (shownMoney == moneyEarned) {
             tallyStage = STAGE_FINISHED;
@@ -162,7 +176,8 @@ void WaveClearUi::countUp(float) {
             schedule([this](float dt) { countUp(dt); }, moneyCountUpDelay, countUpKey);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

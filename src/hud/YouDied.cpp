@@ -18,7 +18,9 @@ constexpr float buttonDrop = -40;
 
 } // namespace
 
-YouDied* YouDied::create() { return engine::createAutoreleased<YouDied>(); }
+YouDied* YouDied::create() {
+    return engine::createAutoreleased<YouDied>();
+}
 
 void YouDied::postConstruct() {
     setPosition(VisualConstants::gameWidth / 2,
@@ -92,7 +94,9 @@ void YouDied::backToShack() {}
 
 void YouDied::backToMap() {}
 
-void YouDied::retrySurvival() { TweetManager::getInstance()->clearSurvivalScreenshot(); }
+void YouDied::retrySurvival() {
+    TweetManager::getInstance()->clearSurvivalScreenshot();
+}
 
 void YouDied::backToSurvivalMenu() {
     TweetManager::getInstance()->clearSurvivalScreenshot();

@@ -6,6 +6,8 @@
 #include "framework/GameLoopManager.h"
 #include "framework/GameObject.h"
 #include "framework/TimeKeeper.h"
+#include "hud/ReloadNotification.h"
+#include "hud/WaveClearUi.h"
 #include "level/LevelSceneFactory.h"
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
@@ -58,6 +60,7 @@ bool Level::init() {
     srand48(engine::wallClockSeconds());
     GameState* state = GameState::getInstance();
     state->reset();
+    ReloadNotification::reset();
     clearKillBuffer();
 
     TimeKeeper* clock = TimeKeeper::getInstance();
@@ -160,6 +163,13 @@ void Level::endLevel() {
     if (state->currentWave == 4 || state->currentZone == 4) {
         clearKillBuffer();
         continueToNextWave();
+    } else if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+        engine::Node* layer = scene->getChildByTag(0);
+        WaveClearUi* tally = layer != nullptr ? WaveClearUi::create() : nullptr;
+        if (tally != nullptr) {
+            layer->addChild(tally, 6000);
+            tally->postConstruct();
+        }
     }
 }
 

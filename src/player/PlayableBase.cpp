@@ -1,6 +1,10 @@
 #include "player/PlayableBase.h"
 
+#include "hud/ReloadNotification.h"
+#include "hud/YouDied.h"
+
 #include "app/GameEvents.h"
+#include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "pickups/CooldownBar.h"
@@ -203,6 +207,7 @@ void PlayableBase::step(float dt) {
                 bool clipEmpty = game->weaponAmmoInClip[weapon] == 0;
                 // An unlimited reserve (-1) can always refill.
                 showTapIcon = game->weaponAmmoRemaining[weapon] != 0 && clipEmpty && !isReloading;
+                if (clipEmpty && !isReloading) ReloadNotification::display();
             }
             tapIcon->setVisible(showTapIcon);
         }
@@ -263,7 +268,13 @@ void PlayableBase::die() {
     Audio::play(deathSting, Audio::backgroundBaseVolume, deathStingPitch);
 }
 
-void PlayableBase::displayDeath(float) {}
+void PlayableBase::displayDeath(float) {
+    GameArea* area = GameArea::getCurrentGameArea();
+    YouDied* screen = area != nullptr ? YouDied::create() : nullptr;
+    if (screen == nullptr) return;
+    area->addChild(screen, 6000);
+    screen->postConstruct();
+}
 
 void PlayableBase::animationEnd() {
     if (state == STATE_DEAD) getGameSprite()->setFps(0);

@@ -172,4 +172,14 @@ TEST_F(InLevelBannerTest, ExitArrowTornDownWithItsLevelIsForgotten) {
     NextLevelArrow::removeCurrentInstance();
 }
 
+TEST_F(InLevelBannerTest, ANewLevelClearsTheReloadBannerOfTheLastOne) {
+    arm(1, 0, 100);
+    start();
+    ReloadNotification::display();
+    start();
+    EXPECT_FALSE(ReloadNotification::isDisplayed());
+    ReloadNotification::display();
+    EXPECT_EQ(live<ReloadNotification>().size(), 1u);
+}
+
 } // namespace

@@ -127,7 +127,8 @@ TEST_F(TestWaveTest, FromTheStartBannerToTheEndOfTheStreet) {
     EXPECT_EQ(arrow->getLocalZOrder(), 6000);
     EXPECT_TRUE(state->waveInProgress);
     ASSERT_TRUE(stepUntil([&] { return !state->waveInProgress; }, 3000));
-    EXPECT_EQ(NextLevelArrow::getCurrentInstance(), arrow) << "it stays for the wave-clear screen";
+    // The wave-clear tally takes the arrow away as it comes up.
+    EXPECT_EQ(NextLevelArrow::getCurrentInstance(), nullptr);
     EXPECT_FLOAT_EQ(state->scrollSpeed, 0);
     driver.step();
     EXPECT_FLOAT_EQ(bar->getPositionX(), -3);

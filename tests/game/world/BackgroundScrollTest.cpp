@@ -98,7 +98,17 @@ TEST_F(BackgroundScrollTest, TheWaveEndsOnceWhenTheLastPieceReachesTheRightEdge)
     state->waveInProgress = true;
     state->shootingEnabled = true;
     int frames = 0;
+    // The arrow as it was on the last frame before the end (the tally then takes it away).
+    engine::Node* arrowParent = nullptr;
+    engine::Vec2 arrowAt;
+    int arrowZ = 0;
     while (s.endCalls() == 0 && frames < 4000) {
+        std::vector<NextLevelArrow*> shown = driver.findAll<NextLevelArrow>();
+        if (shown.size() == 1) {
+            arrowParent = shown[0]->getParent();
+            arrowAt = shown[0]->getPosition();
+            arrowZ = shown[0]->getLocalZOrder();
+        }
         driver.step(1);
         ++frames;
         // No arrow until the last piece is on the street.
@@ -118,12 +128,10 @@ TEST_F(BackgroundScrollTest, TheWaveEndsOnceWhenTheLastPieceReachesTheRightEdge)
     EXPECT_FALSE(state->shootingEnabled);
     EXPECT_TRUE(state->levelWavePlayed[0][0]);
     // The way out is marked on the last piece, near its right end.
-    std::vector<NextLevelArrow*> arrows = driver.findAll<NextLevelArrow>();
-    ASSERT_EQ(arrows.size(), 1u);
-    EXPECT_EQ(arrows[0]->getParent(), last);
-    EXPECT_EQ(arrows[0]->getPositionX(), 207 - 10);
-    EXPECT_EQ(arrows[0]->getPositionY(), -25 - 11);
-    EXPECT_EQ(arrows[0]->getLocalZOrder(), 6000);
+    EXPECT_EQ(arrowParent, last);
+    EXPECT_EQ(arrowAt.x, 207 - 10);
+    EXPECT_EQ(arrowAt.y, -25 - 11);
+    EXPECT_EQ(arrowZ, 6000);
 
     // Standing still, and even if the world moved again, the wave never ends a second time.
     driver.step(60);

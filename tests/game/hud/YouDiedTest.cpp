@@ -1,0 +1,238 @@
+#include "game/player/PlayableFixture.h"
+
+#include "app/GameEvents.h"
+#include "app/TweetManager.h"
+#include "enemies/EnemyType.h"
+#include "framework/GameArea.h"
+#include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
+#include "hud/YouDied.h"
+#include "level/Level.h"
+#include "menus/Button.h"
+#include "player/PlayableBase.h"
+#include "player/WeaponData.h"
+#include "state/GameState.h"
+#include "support/HeadlessDriver.h"
+#include "support/ManifestSheet.h"
+#include "support/TestLevel.h"
+
+#include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class YouDiedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameState::destroyInstance();
+        state = GameState::getInstance();
+        TweetManager::successfulTweet = false;
+        ASSERT_TRUE(ManifestSheet::ensure("sprite_ingame"));
+    }
+    void TearDown() override { TweetManager::successfulTweet = false; }
+
+    // Puts the death screen up in the play area as the character's death sequence does, unless
+    // the sequence already has.
+    YouDied* showDeathScreen() {
+        if (YouDied* shown = driver.find<YouDied>()) return shown;
+        GameArea* area = GameArea::getCurrentGameArea();
+        EXPECT_NE(area, nullptr);
+        if (area == nullptr) return nullptr;
+        YouDied* screen = YouDied::create();
+        area->addChild(screen, 6000);
+        screen->postConstruct();
+        return screen;
+    }
+
+    // A survival run on a bare level, its character already dead.
+    YouDied* survivalDeath(bool cameo = false) {
+        state->gameMode = 1;
+        state->cameoModeActive = cameo;
+        driver.runTestLevel();
+        state->paused = true;
+        driver.step();
+        return showDeathScreen();
+    }
+
+    // The middle of a button, in screen points.
+    void tapButton(Button* button) {
+        engine::Size size = button->getGameSprite()->getCollisionBox().size;
+        engine::Vec2 p = button->convertToWorldSpace({size.width / 2, size.height / 2});
+        driver.tap(p.x, p.y);
+    }
+
+    static bool shows(Button* button, const std::string& frame) {
+        return button->getGameSprite()->engine::Sprite::getSpriteFrame() ==
+               engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame + "1");
+    }
+
+    HeadlessDriver driver;
+    GameState* state = nullptr;
+};
+
+// Tom dies in zone 1 wave 1 with no one playing: three seconds later the panel shows over the
+// frozen street with its two ways out. The wave's kills and money stay unbooked and nothing is
+// saved.
+TEST_F(YouDiedTest, CareerDeathShowsTwoButtonsAfterThreeSecondsAndBooksNothing) {
+    ASSERT_TRUE(ManifestSheet::ensure("sprite_tom"));
+    ASSERT_TRUE(driver.startScreen("wave:1-1"));
+    driver.stepSeconds(3);
+    GameArea* area = GameArea::getCurrentGameArea();
+    ASSERT_NE(area, nullptr);
+    TestPlayable* tom = TestPlayable::create();
+    tom->setPosition(VisualConstants::tomPosition);
+    area->addChild(tom);
+    tom->postConstruct();
+    Level::enemyKilled(EnemyType::STANDARD_NORMAL);
+    Level::giveMoney(40);
+    int money = state->money;
+    int saves = GameEvents::tallies().saves;
+    int storedMoney = driver.store().getIntegerForKey("money", -1);
+
+    tom->dealDamage(GameState::PLAYER_MAX_HEALTH);
+    driver.step();
+    ASSERT_EQ(tom->getState(), PlayableBase::STATE_DEAD);
+    EXPECT_TRUE(state->paused);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    // The frame of the death counts as the first of the 180.
+    driver.step(178);
+    EXPECT_EQ(driver.find<YouDied>(), nullptr);
+    EXPECT_TRUE(scheduler->isScheduled(tom, PlayableBase::displayDeathKey));
+    driver.step();
+    EXPECT_FALSE(scheduler->isScheduled(tom, PlayableBase::displayDeathKey));
+    YouDied* screen = showDeathScreen();
+    ASSERT_NE(screen, nullptr);
+    driver.step();
+
+    EXPECT_EQ(screen->getParent(), area);
+    EXPECT_EQ(screen->getLocalZOrder(), 6000);
+    EXPECT_EQ(screen->getPosition(), engine::Vec2(160, 102));
+    Button* shack = screen->getFirstButton();
+    Button* map = screen->getSecondButton();
+    ASSERT_NE(shack, nullptr);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(screen->getShareButton(), nullptr);
+    EXPECT_TRUE(shows(shack, "backToShackButton"));
+    EXPECT_TRUE(shows(map, "backToMapButton"));
+    EXPECT_EQ(shack->getPosition(), engine::Vec2(-80, -40));
+    EXPECT_FLOAT_EQ(map->getPositionX() + map->getGameSprite()->getCollisionBox().size.width, 80);
+    EXPECT_EQ(shack->getState(), Button::STATE_UP);
+    EXPECT_EQ(map->getState(), Button::STATE_UP);
+    EXPECT_EQ(shack->getLocalZOrder(), 6010);
+
+    // The buttons answer while the world stays frozen.
+    driver.press(shack->convertToWorldSpace({10, 10}).x, shack->convertToWorldSpace({10, 10}).y);
+    EXPECT_EQ(shack->getState(), Button::STATE_PRESSED);
+    driver.release(0, 0);
+    EXPECT_TRUE(state->paused);
+
+    EXPECT_EQ(state->money, money);
+    EXPECT_EQ(GameEvents::tallies().saves, saves);
+    EXPECT_EQ(driver.store().getIntegerForKey("money", -1), storedMoney);
+
+    std::filesystem::path dir =
+        std::filesystem::path(PURRZAP_ASSET_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "career_death_screen.png").string();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(driver.screenshot(file));
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+}
+
+// Survival keeps what was spent: the reserves stay low, but both clips are full, and that is
+// saved along with the reset count of saved civilians.
+TEST_F(YouDiedTest, SurvivalDeathRefillsBothClipsAndSaves) {
+    const WeaponData& pistol = WeaponData::weaponData[0];
+    const WeaponData& shotgun = WeaponData::weaponData[4];
+    ASSERT_GT(shotgun.bulletsPerClip, 1);
+    state->equippedWeaponId = 4;
+    state->weaponAmmoInClip[0] = 0;
+    state->weaponAmmoRemaining[0] = pistol.maxReserve;
+    state->weaponAmmoInClip[4] = 1;
+    state->weaponAmmoRemaining[4] = 40;
+    state->survivalCiviliansSaved = 3;
+    int saves = GameEvents::tallies().saves;
+
+    YouDied* screen = survivalDeath();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(state->weaponAmmoInClip[0], pistol.bulletsPerClip);
+    EXPECT_EQ(state->weaponAmmoInClip[4], shotgun.bulletsPerClip);
+    EXPECT_EQ(state->weaponAmmoRemaining[4], 40 - (shotgun.bulletsPerClip - 1));
+    EXPECT_EQ(state->survivalCiviliansSaved, 0);
+    EXPECT_EQ(GameEvents::tallies().saves, saves + 2);
+
+    ASSERT_NE(screen->getFirstButton(), nullptr);
+    ASSERT_NE(screen->getSecondButton(), nullptr);
+    EXPECT_TRUE(shows(screen->getFirstButton(), "retryButton"));
+    EXPECT_TRUE(shows(screen->getSecondButton(), "backToMenuButton"));
+    Button* share = screen->getShareButton();
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(shows(share, "twitterButton"));
+    engine::Size size = share->getGameSprite()->getCollisionBox().size;
+    EXPECT_EQ(share->getPosition(), engine::Vec2(-size.width / 2, -size.height / 2));
+    EXPECT_EQ(share->getState(), Button::STATE_UP);
+}
+
+// Whether sharing is possible is asked again every 3 seconds while the panel is up.
+TEST_F(YouDiedTest, ShareButtonIsReEvaluatedEveryThreeSeconds) {
+    YouDied* screen = survivalDeath();
+    ASSERT_NE(screen, nullptr);
+    Button* share = screen->getShareButton();
+    ASSERT_NE(share, nullptr);
+    share->setEnabled(false);
+    driver.stepSeconds(2.9f);
+    EXPECT_EQ(share->getState(), Button::STATE_DISABLED);
+    driver.stepSeconds(0.2f);
+    EXPECT_EQ(share->getState(), Button::STATE_UP);
+}
+
+// A share reported by the host is noticed on the next frame, once, and the sharing reward is then
+// checked every second.
+TEST_F(YouDiedTest, SuccessfulShareIsNoticedOnce) {
+    YouDied* screen = survivalDeath();
+    ASSERT_NE(screen, nullptr);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    driver.step(10);
+    EXPECT_FALSE(scheduler->isScheduled(screen, YouDied::twitterAchievementKey));
+    TweetManager::successfulTweet = true;
+    driver.step();
+    EXPECT_FALSE(TweetManager::successfulTweet);
+    EXPECT_TRUE(scheduler->isScheduled(screen, YouDied::twitterAchievementKey));
+}
+
+TEST_F(YouDiedTest, CareerDeathScreenDoesNotWatchForShares) {
+    driver.runTestLevel();
+    driver.step();
+    YouDied* screen = showDeathScreen();
+    ASSERT_NE(screen, nullptr);
+    TweetManager::successfulTweet = true;
+    driver.step(5);
+    EXPECT_TRUE(TweetManager::successfulTweet);
+}
+
+// The cameo run shares nothing, and its back-to-menu button ends the cameo mode.
+TEST_F(YouDiedTest, CameoRunHasNoShareButtonAndBackToMenuEndsIt) {
+    YouDied* screen = survivalDeath(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getShareButton(), nullptr);
+    ASSERT_NE(screen->getSecondButton(), nullptr);
+    tapButton(screen->getFirstButton());
+    EXPECT_TRUE(state->cameoModeActive);
+    tapButton(screen->getSecondButton());
+    EXPECT_FALSE(state->cameoModeActive);
+    EXPECT_EQ(state->gameMode, 0);
+}
+
+TEST_F(YouDiedTest, OrdinarySurvivalBackToMenuKeepsTheMode) {
+    YouDied* screen = survivalDeath();
+    ASSERT_NE(screen, nullptr);
+    tapButton(screen->getSecondButton());
+    EXPECT_EQ(state->gameMode, 1);
+}
+
+} // namespace
