@@ -7,6 +7,7 @@
 #include "hud/HealthBar.h"
 #include "level/EnemySpawner.h"
 #include "player/BulletPool.h"
+#include "player/TomObject.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 #include "world/BackgroundController.h"
@@ -40,6 +41,10 @@ void WaveScene::onCreate() {
     upperFill->setPosition(0, VisualConstants::gameHeight);
     gameArea->addChild(upperFill, hudZOrder);
 
+    TomObject* tom = TomObject::create();
+    tom->setPosition(VisualConstants::tomPosition);
+    gameArea->addChild(tom, areaZOrder);
+
     std::vector<GameObject*> lateSetUp;
     BackgroundController* background = row->background();
     gameArea->addChild(background, sceneryZOrder);
@@ -61,6 +66,7 @@ void WaveScene::onCreate() {
     Audio::playBackground(row->music);
 
     healthBar->postConstruct();
+    tom->postConstruct();
     background->postConstruct();
     if (road != nullptr) road->postConstruct();
     for (GameObject* object : lateSetUp) object->postConstruct();

@@ -84,10 +84,8 @@ TEST_F(YouDiedTest, CareerDeathShowsTwoButtonsAfterThreeSecondsAndBooksNothing) 
     driver.stepSeconds(3);
     GameArea* area = GameArea::getCurrentGameArea();
     ASSERT_NE(area, nullptr);
-    TestPlayable* tom = TestPlayable::create();
-    tom->setPosition(VisualConstants::tomPosition);
-    area->addChild(tom);
-    tom->postConstruct();
+    PlayableBase* tom = driver.find<PlayableBase>();
+    ASSERT_NE(tom, nullptr);
     Level::enemyKilled(EnemyType::STANDARD_NORMAL);
     Level::giveMoney(40);
     int money = state->money;

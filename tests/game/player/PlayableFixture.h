@@ -28,6 +28,8 @@ public:
         return arm;
     }
     int getWeaponId() override { return weaponId; }
+    // Holds still: these tests are about the body, not the aiming and firing of a real arm.
+    void postConstruct() override {}
     void setEnabled(bool e) override { enabled = e; }
     void removeOtherArms() override { ++removeOtherArmsCalls; }
 

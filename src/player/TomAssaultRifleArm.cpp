@@ -1,0 +1,5 @@
+#include "player/TomAssaultRifleArm.h"
+
+TomAssaultRifleArm* TomAssaultRifleArm::create() {
+    return engine::createAutoreleased<TomAssaultRifleArm>();
+}

@@ -1,0 +1,5 @@
+#include "player/TomPistolArm.h"
+
+TomPistolArm* TomPistolArm::create() {
+    return engine::createAutoreleased<TomPistolArm>();
+}

@@ -1,0 +1,68 @@
+// The first wave played start to finish by the bot, through the real binary.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
+    char dir[] = "/tmp/purrzap-autoplay-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string trace = std::string(dir) + "/trace.jsonl";
+    std::string command = std::string(PURRZAP_BINARY) +
+                          " --headless --start wave:1-1 --autoplay --seed 1 --frames 4000"
+                          " --report - --save-dir " + dir + " --trace " + trace + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << out;
+
+    nlohmann::json report = nlohmann::json::parse(out);
+    EXPECT_EQ(report["wave"]["endLevelCalls"], 1);
+    int spawned = 0;
+    for (const auto& [type, count] : report["spawned"].items()) spawned += count.get<int>();
+    EXPECT_EQ(spawned, 28);
+    int kills = 0;
+    for (const auto& [family, count] : report["kills"].items()) kills += count.get<int>();
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(report["state"]["money"].get<int>(), 0);
+    EXPECT_EQ(report["saves"], 1);
+
+    std::ifstream saveFile(std::string(dir) + "/save.json");
+    nlohmann::json save = nlohmann::json::parse(saveFile);
+    EXPECT_EQ(save["level0Wave0Played"], true);
+    EXPECT_EQ(save["level0Wave1Unlocked"], true);
+    EXPECT_EQ(save["money"], report["state"]["money"]);
+
+    // The trace holds one line per event; every kill paid what the report booked.
+    std::ifstream lines(trace);
+    std::string line;
+    int killLines = 0, spawnLines = 0, money = 0;
+    while (std::getline(lines, line)) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        ASSERT_TRUE(event.contains("frame"));
+        if (event["event"] == "kill") {
+            ++killLines;
+            money += event["money"].get<int>();
+        }
+        if (event["event"] == "spawn") ++spawnLines;
+    }
+    EXPECT_EQ(killLines, kills);
+    EXPECT_EQ(spawnLines, 28);
+    EXPECT_EQ(money, report["state"]["money"].get<int>());
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
