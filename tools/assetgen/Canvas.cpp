@@ -27,11 +27,14 @@ void Canvas::blend(int x, int y, Rgba c) {
     d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), uint8_t(a)};
 }
 
-void Canvas::fill(Rgba c) { std::fill(pixels.begin(), pixels.end(), c); }
+void Canvas::fill(Rgba c) {
+    std::fill(pixels.begin(), pixels.end(), c);
+}
 
 void Canvas::rect(int x, int y, int rw, int rh, Rgba c) {
     for (int j = std::max(0, y); j < std::min(h, y + rh); ++j)
-        for (int i = std::max(0, x); i < std::min(w, x + rw); ++i) blend(i, j, c);
+        for (int i = std::max(0, x); i < std::min(w, x + rw); ++i)
+            blend(i, j, c);
 }
 
 void Canvas::roundRect(int x, int y, int rw, int rh, int radius, Rgba c) {
@@ -78,7 +81,8 @@ void Canvas::triangle(int x0, int y0, int x1, int y1, int x2, int y2, Rgba c) {
         for (int x = minX; x <= maxX; ++x) {
             int a = edge(x1, y1, x2, y2, x, y), b = edge(x2, y2, x0, y0, x, y),
                 d = edge(x0, y0, x1, y1, x, y);
-            if ((a >= 0 && b >= 0 && d >= 0 && area > 0) || (a <= 0 && b <= 0 && d <= 0 && area < 0))
+            if ((a >= 0 && b >= 0 && d >= 0 && area > 0) ||
+                (a <= 0 && b <= 0 && d <= 0 && area < 0))
                 blend(x, y, c);
         }
 }
@@ -101,7 +105,8 @@ void Canvas::outline(Rgba c) {
 
 void Canvas::draw(const Canvas& other, int x, int y) {
     for (int j = 0; j < other.h; ++j)
-        for (int i = 0; i < other.w; ++i) blend(x + i, y + j, other.at(i, j));
+        for (int i = 0; i < other.w; ++i)
+            blend(x + i, y + j, other.at(i, j));
 }
 
 Canvas Canvas::rotated(double degrees, double cx, double cy) const {
@@ -120,7 +125,8 @@ Canvas Canvas::rotated(double degrees, double cx, double cy) const {
 Canvas Canvas::flippedX() const {
     Canvas out(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) out.set(w - 1 - x, y, at(x, y));
+        for (int x = 0; x < w; ++x)
+            out.set(w - 1 - x, y, at(x, y));
     return out;
 }
 
@@ -133,7 +139,8 @@ void Canvas::tint(Rgba f) {
 }
 
 void Canvas::multiplyAlpha(int percent) {
-    for (auto& p : pixels) p.a = uint8_t(p.a * std::clamp(percent, 0, 100) / 100);
+    for (auto& p : pixels)
+        p.a = uint8_t(p.a * std::clamp(percent, 0, 100) / 100);
 }
 
 std::vector<uint8_t> Canvas::topDownRgba() const {

@@ -8,9 +8,13 @@
 
 namespace {
 
-Rgba col(const std::string& name) { return Palette::get(name); }
+Rgba col(const std::string& name) {
+    return Palette::get(name);
+}
 
-bool lightColour(Rgba c) { return c.r + c.g + c.b > 480; }
+bool lightColour(Rgba c) {
+    return c.r + c.g + c.b > 480;
+}
 
 void drawHead(Canvas& c, const CharacterStyle& s, int hx, int hy, int r) {
     Rgba skin = col(s.skin), hair = col(s.hair);
@@ -25,12 +29,12 @@ void drawHead(Canvas& c, const CharacterStyle& s, int hx, int hy, int r) {
         c.disc(hx - r + 1, hy + r - 1, std::max(2, r / 2), hair);
         c.disc(hx + r - 1, hy + r - 1, std::max(2, r / 2), hair);
         c.disc(hx, hy, r, skin);
-        c.ellipse(hx + r / 2 + 1, hy - r / 3, std::max(2, r / 2), std::max(1, r / 3),
-                  col("cream"));
+        c.ellipse(hx + r / 2 + 1, hy - r / 3, std::max(2, r / 2), std::max(1, r / 3), col("cream"));
         c.set(hx + r, hy - r / 4, col("black"));
         c.set(hx + 1, hy + r / 3, col("black"));
         return;
-    default: break;
+    default:
+        break;
     }
     if (s.build == 1) c.rect(hx - r, hy - r - 2, r + 1, 2 * r, hair); // long hair behind
     c.disc(hx, hy, r, skin);
@@ -41,34 +45,34 @@ void drawHead(Canvas& c, const CharacterStyle& s, int hx, int hy, int r) {
     c.set(hx + r / 2 + 1, hy, col("black"));
 }
 
-void drawPersonFrame(Canvas& canvas, const FrameSpec& spec, int index) {
-    const CharacterStyle& style = CharacterStyle::forName(spec.get("who"));
-    std::string pose = spec.get("pose", "stand");
-    int damage = spec.getInt("damage");
+void drawPersonFrame(Canvas& canvas, const FrameEntry& entry, int index) {
+    const CharacterStyle& style = CharacterStyle::forName(entry.get("who"));
+    std::string pose = entry.get("pose", "stand");
+    int damage = entry.getInt("damage");
     int w = canvas.width(), h = canvas.height();
     int height = h - 2;
     if (pose == "death") {
         Canvas standing(w, h);
         int cx = std::max(w - height / 3, w / 2);
-        CharacterPainter::drawFigure(standing, style, cx, 0, std::min(height, w - 4), 0, 3,
-                                     false, false);
-        double progress = std::min(1.0, double(index) / std::max(1, spec.count - 2));
+        CharacterPainter::drawFigure(standing, style, cx, 0, std::min(height, w - 4), 0, 3, false,
+                                     false);
+        double progress = std::min(1.0, double(index) / std::max(1, entry.count - 2));
         Canvas fallen = standing.rotated(85.0 * progress, cx, 1);
-        if (index == spec.count - 1) fallen.tint({200, 170, 170, 255});
+        if (index == entry.count - 1) fallen.tint({200, 170, 170, 255});
         canvas.draw(fallen, 0, 0);
     } else if (pose == "walk" || pose == "stand") {
         int frame = pose == "walk" ? index : -1;
-        int cx = spec.getInt("tiny") ? w / 2 : std::min(w / 2, w * 2 / 5 + 2);
+        int cx = (entry.getInt("tiny") || !style.centreX) ? w / 2 : style.centreX;
         CharacterPainter::drawFigure(canvas, style, cx, 0, height, frame, damage, false, false);
     } else {
         return;
     }
-    if (!spec.getInt("tiny")) canvas.outline(Palette::outline());
+    if (!entry.getInt("tiny")) canvas.outline(Palette::outline());
 }
 
-void drawVictim(Canvas& canvas, const FrameSpec& spec, int index) {
-    const CharacterStyle& style = CharacterStyle::forName(spec.get("who"));
-    bool saved = spec.get("pose") == "saved";
+void drawVictim(Canvas& canvas, const FrameEntry& entry, int index) {
+    const CharacterStyle& style = CharacterStyle::forName(entry.get("who"));
+    bool saved = entry.get("pose") == "saved";
     Canvas figure(canvas.width(), canvas.height());
     CharacterPainter::drawFigure(figure, style, canvas.width() / 2, 0, 33, saved ? -1 : index % 8,
                                  0, !saved, saved);
@@ -81,31 +85,38 @@ void drawVictim(Canvas& canvas, const FrameSpec& spec, int index) {
     canvas.outline(Palette::outline());
 }
 
-void drawArm(Canvas& canvas, const FrameSpec& spec, int index) {
-    const CharacterStyle& style = CharacterStyle::forName(spec.get("who"));
+void drawArm(Canvas& canvas, const FrameEntry& entry, int index) {
+    const CharacterStyle& style = CharacterStyle::forName(entry.get("who"));
     int ox = 0, oy = 0, mx = 10, my = 0;
-    spec.getPair("pivot", ox, oy);
-    spec.getPair("muzzle", mx, my);
+    entry.getPair("pivot", ox, oy);
+    entry.getPair("muzzle", mx, my);
     int ex = ox + mx, ey = oy + my;
     double dx = ex - ox, dy = ey - oy, len = std::max(1.0, std::hypot(dx, dy));
     auto along = [&](double t, int& x, int& y) {
         x = int(std::lround(ox + dx * t));
         y = int(std::lround(oy + dy * t));
     };
-    const std::string& name = spec.baseName;
+    const std::string& name = entry.baseName;
     bool charge = name.find("Charg") != std::string::npos;
     bool fire = name.find("Fire") != std::string::npos || (!charge && index > 0);
     int recoil = (fire && index % 2 == 1) ? 1 : 0;
     Canvas arm(canvas.width(), canvas.height());
-    int hx, hy, sx, sy;
+    int hx, hy;
     along(std::min(0.45, 14.0 / len), hx, hy);
-    along(std::min(0.3, 8.0 / len), sx, sy);
-    CharacterPainter::drawWeapon(arm, spec.get("weapon"), hx - recoil, hy, ex - recoil, ey);
-    arm.line(ox, oy, hx - recoil, hy, col(style.shirt), 4);
+    int shoulderX = ox, shoulderY = oy;
+    if (entry.get("weapon") == "minigun") {
+        // Held at the hip: the arm hangs from the shoulder of a body whose feet are the pivot.
+        shoulderX = ox + style.centreX;
+        shoulderY = oy + 33;
+        hx = ox + style.centreX + 6;
+        hy = oy + 17;
+    }
+    CharacterPainter::drawWeapon(arm, entry.get("weapon"), hx - recoil, hy, ex - recoil, ey);
+    arm.line(shoulderX, shoulderY, hx - recoil, hy, col(style.shirt), 4);
     arm.disc(hx - recoil, hy, 2, col(style.skin));
     double swing = 0;
-    if (spec.get("weapon") == "cane") swing = 30.0 - 60.0 * index / std::max(1, spec.count - 1);
-    if (name == "mrsJohnsonArmsFire") swing = 40.0 - 80.0 * index / std::max(1, spec.count - 1);
+    if (entry.get("weapon") == "cane") swing = 30.0 - 60.0 * index / std::max(1, entry.count - 1);
+    if (name == "mrsJohnsonArmsFire") swing = 40.0 - 80.0 * index / std::max(1, entry.count - 1);
     if (name == "mrsJohnsonArms" || name == "psychicArms") swing = (index % 4 < 2) ? 3 : -3;
     if (swing != 0) arm = arm.rotated(swing, ox, oy);
     arm.outline(Palette::outline());
@@ -113,10 +124,10 @@ void drawArm(Canvas& canvas, const FrameSpec& spec, int index) {
     if (charge) {
         int r = name.find("Max") != std::string::npos || name.find("Charged") != std::string::npos
                     ? 3 + index % 2
-                    : 1 + index * 4 / std::max(1, spec.count);
+                    : 1 + index * 4 / std::max(1, entry.count);
         canvas.disc(ex, ey, r + 1, col("white").withAlpha(150));
-        canvas.disc(ex, ey, r, col(spec.get("weapon") == "orb" ? "purple" : "cyan"));
-        double a = index * 2.0 * M_PI / std::max(2, spec.count);
+        canvas.disc(ex, ey, r, col(entry.get("weapon") == "orb" ? "purple" : "cyan"));
+        double a = index * 2.0 * M_PI / std::max(2, entry.count);
         canvas.set(ex + int(std::lround(std::cos(a) * (r + 2))),
                    ey + int(std::lround(std::sin(a) * (r + 2))), col("white"));
     } else if (fire) {
@@ -126,23 +137,24 @@ void drawArm(Canvas& canvas, const FrameSpec& spec, int index) {
     }
 }
 
-void drawHand(Canvas& canvas, const FrameSpec& spec) {
-    const CharacterStyle& style = CharacterStyle::forName(spec.get("who"));
+void drawHand(Canvas& canvas, const FrameEntry& entry) {
+    const CharacterStyle& style = CharacterStyle::forName(entry.get("who"));
     int w = canvas.width(), h = canvas.height();
-    if (spec.get("who") == "renegade") {
+    if (entry.get("who") == "renegade") {
         canvas.line(1, 15, w - 5, 5, col(style.shirt), 4);
         canvas.disc(w - 4, 4, 2, col(style.skin));
     } else {
         canvas.line(5, h - 5, 6, 14, col(style.shirt), 4);
         canvas.disc(6, 11, 3, col(style.skin));
-        for (int d = 0; d < spec.getInt("damage"); ++d) canvas.set(4 + d, 20 + d, col("red"));
+        for (int d = 0; d < entry.getInt("damage"); ++d)
+            canvas.set(4 + d, 20 + d, col("red"));
     }
     canvas.outline(Palette::outline());
 }
 
-void drawBackArm(Canvas& canvas, const FrameSpec& spec) {
-    const CharacterStyle& style = CharacterStyle::forName(spec.get("who"));
-    double a = -spec.getInt("angle") * M_PI / 180.0;
+void drawBackArm(Canvas& canvas, const FrameEntry& entry) {
+    const CharacterStyle& style = CharacterStyle::forName(entry.get("who"));
+    double a = -entry.getInt("angle") * M_PI / 180.0;
     int x0 = 38, y0 = 36;
     int x1 = x0 + int(std::lround(std::cos(a - 0.6) * 12));
     int y1 = y0 + int(std::lround(std::sin(a - 0.6) * 12));
@@ -151,9 +163,9 @@ void drawBackArm(Canvas& canvas, const FrameSpec& spec) {
     canvas.outline(Palette::outline());
 }
 
-void drawPortrait(Canvas& canvas, const FrameSpec& spec, bool photo, int index) {
-    std::string who = spec.get("who");
-    if (spec.art == "snapshot") {
+void drawPortrait(Canvas& canvas, const FrameEntry& entry, bool photo, int index) {
+    std::string who = entry.get("who");
+    if (entry.art == "snapshot") {
         static const char* ids[] = {"renegade", "sniper", "grusha",  "boomBear", "lumberjack",
                                     "jen",      "hugbot", "psychic", "soldier",  "mrsJohnson"};
         who = ids[index % 10];
@@ -167,7 +179,7 @@ void drawPortrait(Canvas& canvas, const FrameSpec& spec, bool photo, int index) 
     if (who == "none") {
         canvas.disc(w / 2, h / 2 + 6, h / 6, col("grey"));
         canvas.ellipse(w / 2, inset + 8, w / 4, h / 6, col("grey"));
-        TextRenderer::getInstance().drawCentred(canvas, spec.get("text", "?"), 0, 1, w, 9,
+        TextRenderer::getInstance().drawCentred(canvas, entry.get("text", "?"), 0, 1, w, 9,
                                                 col("darkgrey"), 8);
         canvas.outline(Palette::outline());
         return;
@@ -178,19 +190,18 @@ void drawPortrait(Canvas& canvas, const FrameSpec& spec, bool photo, int index) 
                                  false);
     bust.outline(Palette::outline());
     for (int y = 0; y < inset + (photo ? 6 : 0); ++y)
-        for (int x = 0; x < w; ++x) bust.set(x, y, Palette::transparent);
+        for (int x = 0; x < w; ++x)
+            bust.set(x, y, Palette::transparent);
     canvas.draw(bust, 0, 0);
     if (!photo)
-        TextRenderer::getInstance().drawCentred(canvas, style.mark, 4, 4, 24, 24, col("white"),
-                                                20);
+        TextRenderer::getInstance().drawCentred(canvas, style.mark, 4, 4, 24, 24, col("white"), 20);
     canvas.outline(Palette::outline());
 }
 
 void drawThug(Canvas& canvas, int index) {
     CharacterStyle thug{"black", "darkgrey", "skin", "black", "$", 0};
     int w = canvas.width();
-    CharacterPainter::drawFigure(canvas, thug, w / 2, 0, canvas.height() - 4, -1, 0, false,
-                                 false);
+    CharacterPainter::drawFigure(canvas, thug, w / 2, 0, canvas.height() - 4, -1, 0, false, false);
     double t = double(index) / 5.0;
     int hx = w / 2 + 4, hy = 22 + int(t * 14);
     canvas.line(w / 2, 24, hx, hy, col("black"), 3);
@@ -200,9 +211,8 @@ void drawThug(Canvas& canvas, int index) {
 
 } // namespace
 
-void CharacterPainter::drawFigure(Canvas& c, const CharacterStyle& s, int cx, int baseY,
-                                  int height, int walkFrame, int damage, bool armsForward,
-                                  bool armsUp) {
+void CharacterPainter::drawFigure(Canvas& c, const CharacterStyle& s, int cx, int baseY, int height,
+                                  int walkFrame, int damage, bool armsForward, bool armsUp) {
     double unit = height / 44.0;
     int legH = int(height * 0.40), torsoH = int(height * 0.33), headR = std::max(2, height / 8);
     int tw = std::max(4, int(height * 0.30));
@@ -254,7 +264,8 @@ void CharacterPainter::drawWeapon(Canvas& c, const std::string& weapon, int x0, 
     if (weapon == "cane") {
         int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
         for (int s = 0; s <= steps; ++s) {
-            int x = x0 + (x1 - x0) * s / std::max(1, steps), y = y0 + (y1 - y0) * s / std::max(1, steps);
+            int x = x0 + (x1 - x0) * s / std::max(1, steps),
+                y = y0 + (y1 - y0) * s / std::max(1, steps);
             c.rect(x - 1, y - 1, 3, 3, (s / 3) % 2 ? col("white") : col("red"));
         }
         c.disc(x1, y1 + 2, 2, col("red"));
@@ -292,25 +303,25 @@ void CharacterPainter::drawWeapon(Canvas& c, const std::string& weapon, int x0, 
     if (weapon == "minigun") c.line(x0, y0 + 2, x1, y1 + 2, col("grey"), 1);
 }
 
-bool CharacterPainter::paint(const FrameSpec& spec, int index, Canvas& canvas) {
-    const std::string& art = spec.art;
+bool CharacterPainter::paint(const FrameEntry& entry, int index, Canvas& canvas) {
+    const std::string& art = entry.art;
     if (art == "person") {
-        drawPersonFrame(canvas, spec, index);
+        drawPersonFrame(canvas, entry, index);
     } else if (art == "victim") {
-        drawVictim(canvas, spec, index);
+        drawVictim(canvas, entry, index);
     } else if (art == "arm") {
-        drawArm(canvas, spec, index);
+        drawArm(canvas, entry, index);
     } else if (art == "hand") {
-        drawHand(canvas, spec);
+        drawHand(canvas, entry);
     } else if (art == "backarm") {
-        drawBackArm(canvas, spec);
+        drawBackArm(canvas, entry);
     } else if (art == "portrait" || art == "photo" || art == "snapshot") {
-        drawPortrait(canvas, spec, art != "portrait", index);
+        drawPortrait(canvas, entry, art != "portrait", index);
     } else if (art == "thug") {
         drawThug(canvas, index);
     } else if (art == "gun") {
         Canvas gun(canvas.width(), canvas.height());
-        std::string weapon = spec.get("weapon");
+        std::string weapon = entry.get("weapon");
         int h = canvas.height();
         drawWeapon(gun, weapon, 6, h / 2, canvas.width() - 4, h / 2 + (weapon == "cane" ? 6 : 0));
         gun.outline(Palette::outline());

@@ -7,7 +7,9 @@
 
 namespace {
 
-Rgba col(const std::string& name) { return Palette::get(name); }
+Rgba col(const std::string& name) {
+    return Palette::get(name);
+}
 
 Rgba furOf(const std::string& kind) {
     if (kind == "standardStrong" || kind == "strong") return Palette::get("darkred");
@@ -29,8 +31,8 @@ void drawEye(Canvas& c, int x, int y, bool dead) {
     c.set(x, y - 1, col("black"));
 }
 
-void drawStandard(Canvas& canvas, const FrameSpec& spec, int index) {
-    std::string kind = spec.get("kind"), pose = spec.get("pose");
+void drawStandard(Canvas& canvas, const FrameEntry& entry, int index) {
+    std::string kind = entry.get("kind"), pose = entry.get("pose");
     int w = canvas.width(), h = canvas.height();
     Rgba fur = furOf(kind);
     Canvas cat(w, h);
@@ -38,7 +40,7 @@ void drawStandard(Canvas& canvas, const FrameSpec& spec, int index) {
         CreaturePainter::drawCat(cat, 1, 1, w - 2, h - 4, fur, -1, false, true);
         cat.outline(Palette::outline());
         Canvas spun = cat.rotated(-45.0 * index, w / 2.0, h / 2.0);
-        if (index >= spec.count - 2) spun.tint({190, 190, 190, 255});
+        if (index >= entry.count - 2) spun.tint({190, 190, 190, 255});
         canvas.draw(spun, 0, 0);
         return;
     }
@@ -49,8 +51,8 @@ void drawStandard(Canvas& canvas, const FrameSpec& spec, int index) {
     canvas.draw(cat, 0, 0);
 }
 
-void drawHover(Canvas& canvas, const FrameSpec& spec, int index) {
-    std::string pose = spec.get("pose");
+void drawHover(Canvas& canvas, const FrameEntry& entry, int index) {
+    std::string pose = entry.get("pose");
     int w = canvas.width(), h = canvas.height();
     Canvas cat(w, h);
     Rgba fur = col("red");
@@ -70,14 +72,14 @@ void drawHover(Canvas& canvas, const FrameSpec& spec, int index) {
     canvas.draw(cat, 0, 0);
     if (pose == "charge") {
         // The laser eye charges up at the point the laser is fixed to.
-        int r = 1 + index * 4 / std::max(1, spec.count);
+        int r = 1 + index * 4 / std::max(1, entry.count);
         canvas.disc(5, 27, r + 1, col("white").withAlpha(140));
         canvas.disc(5, 27, r, col("red"));
     }
 }
 
-void drawMech(Canvas& canvas, const FrameSpec& spec, int index) {
-    bool attack = spec.get("pose") == "attack";
+void drawMech(Canvas& canvas, const FrameEntry& entry, int index) {
+    bool attack = entry.get("pose") == "attack";
     int w = canvas.width(), h = canvas.height();
     Canvas mech(w, h);
     Rgba plate = col("steel"), dark = col("darkgrey");
@@ -90,7 +92,8 @@ void drawMech(Canvas& canvas, const FrameSpec& spec, int index) {
     }
     mech.rect(4, bodyY, w - 12, bodyH, plate);
     mech.rect(6, bodyY + 2, w - 16, 3, dark);
-    for (int r = 0; r < 3; ++r) mech.set(10 + r * 8, bodyY + bodyH - 3, col("darkgrey"));
+    for (int r = 0; r < 3; ++r)
+        mech.set(10 + r * 8, bodyY + bodyH - 3, col("darkgrey"));
     int hx = 2, hy = bodyY + bodyH - 4;
     mech.rect(hx, hy, 14, 12, plate);
     mech.triangle(hx, hy + 11, hx + 4, hy + 11, hx + 2, hy + 16, plate);
@@ -106,10 +109,10 @@ void drawMech(Canvas& canvas, const FrameSpec& spec, int index) {
     canvas.draw(mech, 0, 0);
 }
 
-void drawRider(Canvas& canvas, const FrameSpec& spec, int index) {
+void drawRider(Canvas& canvas, const FrameEntry& entry, int index) {
     int w = canvas.width(), h = canvas.height();
     Canvas cat(w, h);
-    Rgba fur = furOf(spec.get("kind"));
+    Rgba fur = furOf(entry.get("kind"));
     CreaturePainter::drawCat(cat, 1, 1 + (index % 2), w - 2, h - 4, fur, -1, index % 4 == 3, false);
     // Paws gripping the victim's head.
     cat.line(4, 3, 3, 0, fur, 2);
@@ -146,12 +149,12 @@ void spark(Canvas& c, int x, int y, int r, int index, int count, Rgba colour) {
     c.disc(x + int(std::lround(std::cos(a) * r)), y + int(std::lround(std::sin(a) * r)), 1, colour);
 }
 
-void drawBoss(Canvas& canvas, const FrameSpec& spec, int index) {
+void drawBoss(Canvas& canvas, const FrameEntry& entry, int index) {
     int w = canvas.width(), h = canvas.height();
-    int boss = spec.getInt("boss", 1), stage = spec.getInt("stage", 1);
-    std::string pose = spec.get("pose");
+    int boss = entry.getInt("boss", 1), stage = entry.getInt("stage", 1);
+    std::string pose = entry.get("pose");
     Canvas b(w, h);
-    double t = spec.count > 1 ? double(index) / (spec.count - 1) : 0;
+    double t = entry.count > 1 ? double(index) / (entry.count - 1) : 0;
     auto label = [&](const std::string& text) {
         TextRenderer::getInstance().drawCentred(b, text, w / 4, h / 3, w / 2, h / 5, col("white"),
                                                 14);
@@ -169,14 +172,14 @@ void drawBoss(Canvas& canvas, const FrameSpec& spec, int index) {
             b.disc(w / 2 - 14, h / 3 + lift, 3, col("pink"));
         }
         if (pose == "death") b = b.rotated(15.0 * index, w / 2.0, 4);
-        spark(b, w / 2, h - 8, 5, index, spec.count, col("yellow"));
+        spark(b, w / 2, h - 8, 5, index, entry.count, col("yellow"));
         label("1");
     } else if (boss == 3) {
         int bob = index % 2;
         b.disc(w / 2, h / 2 + bob, w / 2 - 6, col("glass").withAlpha(120));
         CreaturePainter::drawCat(b, w / 4, h / 4 + bob, w / 2, h / 2, col("pink"), -1, false,
                                  false);
-        spark(b, w / 2, h / 2 + bob, w / 2 - 8, index, spec.count, col("white"));
+        spark(b, w / 2, h / 2 + bob, w / 2 - 8, index, entry.count, col("white"));
         label("3");
     } else if (boss == 4) {
         int crouch = pose == "jumpback" || pose == "jumpforward" ? int(10 * std::sin(t * M_PI)) : 0;
@@ -190,10 +193,10 @@ void drawBoss(Canvas& canvas, const FrameSpec& spec, int index) {
         if (pose == "chargelaser" || pose == "fire") {
             int r = pose == "fire" ? 4 + 2 * index : 1 + index / 4;
             b.disc(56, gunY, r, col("red"));
-            spark(b, 56, gunY, r + 3, index, spec.count, col("yellow"));
+            spark(b, 56, gunY, r + 3, index, entry.count, col("yellow"));
         }
         if (pose == "jumpback" || pose == "jumpforward")
-            spark(b, 98, 6, 6, index, spec.count, col("grey"));
+            spark(b, 98, 6, 6, index, entry.count, col("grey"));
         if (pose == "pointing") b.line(80, h - 40, 60 - index * 2, h - 30, col("steel"), 4);
         label("4");
     } else {
@@ -216,7 +219,7 @@ void drawBoss(Canvas& canvas, const FrameSpec& spec, int index) {
             int r = 3 + (index % 6);
             b.disc(90, baseY + 48, r, col(stage == 3 ? "red" : "cyan"));
         }
-        spark(b, 110, baseY + 50, 8, index, spec.count, col("yellow"));
+        spark(b, 110, baseY + 50, 8, index, entry.count, col("yellow"));
         label("5");
     }
     b.outline(Palette::outline());
@@ -266,20 +269,20 @@ void CreaturePainter::drawCat(Canvas& c, int x, int y, int w, int h, Rgba fur, i
     }
 }
 
-bool CreaturePainter::paint(const FrameSpec& spec, int index, Canvas& canvas) {
-    const std::string& art = spec.art;
+bool CreaturePainter::paint(const FrameEntry& entry, int index, Canvas& canvas) {
+    const std::string& art = entry.art;
     if (art == "cat")
-        drawStandard(canvas, spec, index);
+        drawStandard(canvas, entry, index);
     else if (art == "hovercat")
-        drawHover(canvas, spec, index);
+        drawHover(canvas, entry, index);
     else if (art == "mechcat")
-        drawMech(canvas, spec, index);
+        drawMech(canvas, entry, index);
     else if (art == "rider")
-        drawRider(canvas, spec, index);
+        drawRider(canvas, entry, index);
     else if (art == "pug")
         drawPug(canvas, index);
     else if (art == "boss")
-        drawBoss(canvas, spec, index);
+        drawBoss(canvas, entry, index);
     else
         return false;
     return true;

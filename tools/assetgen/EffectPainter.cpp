@@ -7,16 +7,18 @@
 
 namespace {
 
-Rgba col(const std::string& name) { return Palette::get(name); }
+Rgba col(const std::string& name) {
+    return Palette::get(name);
+}
 
-void drawExplosion(Canvas& c, const FrameSpec& spec, int index) {
+void drawExplosion(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    double t = double(index + 1) / spec.count;
+    double t = double(index + 1) / entry.count;
     int maxR = std::min(w, h) / 2 - 1;
     int r = std::max(1, int(maxR * std::min(1.0, t * 1.6)));
-    int cx = w / 2, cy = spec.get("shape") == "spark" ? h / 2 : std::min(h / 2, r + 1);
+    int cx = w / 2, cy = entry.get("shape") == "spark" ? h / 2 : std::min(h / 2, r + 1);
     int fade = t > 0.6 ? int((t - 0.6) / 0.4 * 90) : 0;
-    if (spec.get("shape") == "spark") {
+    if (entry.get("shape") == "spark") {
         int spread = std::min(maxR, 1 + index);
         for (int k = 0; k < 4; ++k) {
             double a = k * M_PI / 2 + index * 0.4;
@@ -27,7 +29,7 @@ void drawExplosion(Canvas& c, const FrameSpec& spec, int index) {
         return;
     }
     c.disc(cx, cy, r, col(t > 0.7 ? "darkgrey" : "red"));
-    c.disc(cx, cy, std::max(1, r * 3 / 4), col(spec.get("color", "orange")));
+    c.disc(cx, cy, std::max(1, r * 3 / 4), col(entry.get("color", "orange")));
     if (t < 0.7) c.disc(cx, cy, std::max(1, r / 2), col("yellow"));
     if (t < 0.4) c.disc(cx, cy, std::max(1, r / 4), col("white"));
     for (int k = 0; k < 5; ++k) {
@@ -38,10 +40,10 @@ void drawExplosion(Canvas& c, const FrameSpec& spec, int index) {
     if (fade) c.multiplyAlpha(100 - fade);
 }
 
-void drawBullet(Canvas& c, const FrameSpec& spec, int index) {
+void drawBullet(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    Rgba body = col(spec.get("color", "yellow"));
-    std::string shape = spec.get("shape");
+    Rgba body = col(entry.get("color", "yellow"));
+    std::string shape = entry.get("shape");
     if (shape == "ball" || shape == "pellet") {
         c.disc(w / 2, h / 2, std::max(1, std::min(w, h) / 2), body);
         if (w >= 6) {
@@ -70,17 +72,17 @@ void drawBullet(Canvas& c, const FrameSpec& spec, int index) {
     }
 }
 
-void drawShell(Canvas& c, const FrameSpec& spec, int index) {
+void drawShell(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    Rgba body = index == 0 ? col(spec.get("color", "gold")) : col("darkgrey");
+    Rgba body = index == 0 ? col(entry.get("color", "gold")) : col("darkgrey");
     c.rect(0, 0, w, h - 2, body);
     c.rect(0, h - 2, w, 2, index == 0 ? body.lighter(40) : col("grey"));
     if (w > 3) c.rect(0, 0, w, 1, body.darker(30));
 }
 
-void drawCrate(Canvas& c, const FrameSpec& spec) {
+void drawCrate(Canvas& c, const FrameEntry& entry) {
     int w = c.width(), h = c.height();
-    std::string kind = spec.get("kind");
+    std::string kind = entry.get("kind");
     c.rect(0, 0, w, h - 1, col("brown"));
     c.rect(0, h - 3, w, 2, col("darkbrown"));
     c.rect(0, 1, w, 2, col("darkbrown"));
@@ -90,7 +92,8 @@ void drawCrate(Canvas& c, const FrameSpec& spec) {
         c.rect(w / 2 - 1, 5, 3, h - 10, col("red"));
         c.rect(w / 2 - 5, h / 2 - 1, 11, 3, col("red"));
     } else if (kind == "ammo") {
-        for (int k = 0; k < 3; ++k) c.rect(w / 2 - 5 + k * 4, 5, 2, h - 10, col("gold"));
+        for (int k = 0; k < 3; ++k)
+            c.rect(w / 2 - 5 + k * 4, 5, 2, h - 10, col("gold"));
     } else if (kind == "pug") {
         c.disc(w / 2, h / 2, 5, col("sand"));
         c.rect(w / 2 - 2, h / 2 - 2, 5, 2, col("black"));
@@ -111,10 +114,10 @@ void drawCrate(Canvas& c, const FrameSpec& spec) {
     c.outline(Palette::outline());
 }
 
-void drawCar(Canvas& c, const FrameSpec& spec, int index) {
+void drawCar(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    Rgba body = col(spec.get("color", "red"));
-    int bounce = spec.getInt("chase") ? index % 2 : 0;
+    Rgba body = col(entry.get("color", "red"));
+    int bounce = entry.getInt("chase") ? index % 2 : 0;
     c.rect(2, 6 + bounce, w - 4, h / 3, body);
     c.roundRect(w / 5, 6 + h / 3 + bounce, w * 3 / 5, h / 3, 3, body.darker(10));
     c.rect(w / 5 + 3, 8 + h / 3 + bounce, w * 3 / 5 - 6, h / 3 - 4, col("glass"));
@@ -127,9 +130,9 @@ void drawCar(Canvas& c, const FrameSpec& spec, int index) {
     c.outline(Palette::outline());
 }
 
-void drawVan(Canvas& c, const FrameSpec& spec, int index) {
+void drawVan(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    std::string part = spec.get("part");
+    std::string part = entry.get("part");
     int bounce = index % 2;
     if (part == "inside") {
         c.rect(4, 12 + bounce, w - 8, h - 20, col("darkgrey").darker(40));
@@ -142,10 +145,12 @@ void drawVan(Canvas& c, const FrameSpec& spec, int index) {
     c.rect(6, 40 + bounce, 28, 14, col("glass"));
     c.rect(44, 16 + bounce, 30, 34, Palette::transparent); // the open side door
     for (int y = 16; y < 50; ++y)
-        for (int x = 44; x < 74; ++x) c.set(x, y + bounce, Palette::transparent);
+        for (int x = 44; x < 74; ++x)
+            c.set(x, y + bounce, Palette::transparent);
     c.disc(24, 10, 9, col("black"));
     c.disc(w - 26, 10, 9, col("black"));
-    TextRenderer::getInstance().drawCentred(c, "$$$", 80, 28 + bounce, w - 90, 16, col("yellow"), 14);
+    TextRenderer::getInstance().drawCentred(c, "$$$", 80, 28 + bounce, w - 90, 16, col("yellow"),
+                                            14);
     if (part != "outside") {
         bool heavy = part == "damage2outside";
         for (int k = 0; k < (heavy ? 6 : 3); ++k)
@@ -155,10 +160,10 @@ void drawVan(Canvas& c, const FrameSpec& spec, int index) {
     c.outline(Palette::outline());
 }
 
-void drawDoor(Canvas& c, const FrameSpec& spec, int index) {
+void drawDoor(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    double t = double(index) / std::max(1, spec.count - 1);
-    if (spec.get("pose") == "close") t = 1 - t;
+    double t = double(index) / std::max(1, entry.count - 1);
+    if (entry.get("pose") == "close") t = 1 - t;
     int open = int((w - 6) * t);
     c.rect(open, 2, w - open, h - 4, col("grey"));
     c.rect(open + 2, h / 2, w - open - 4 > 0 ? std::min(8, w - open - 4) : 0, 6, col("glass"));
@@ -190,8 +195,8 @@ void drawTrain(Canvas& c, int index) {
     for (int k = 0; k < 5; ++k) {
         int wx = 18 + k * (w - 40) / 5;
         c.disc(wx, 7, 6, col("black"));
-        c.line(wx, 7, wx + int(std::cos(index * 0.7 + k) * 5), 7 + int(std::sin(index * 0.7 + k) * 5),
-               col("grey"));
+        c.line(wx, 7, wx + int(std::cos(index * 0.7 + k) * 5),
+               7 + int(std::sin(index * 0.7 + k) * 5), col("grey"));
     }
     c.triangle(w - 8, 8, w - 1, 8, w - 8, 20, col("steel"));
     c.disc(w - 65 - index * 3, h - 2 - index % 3, 3 + index % 2, col("white").withAlpha(200));
@@ -199,10 +204,10 @@ void drawTrain(Canvas& c, int index) {
     c.outline(Palette::outline());
 }
 
-void drawSunglasses(Canvas& c, const FrameSpec& spec, int index) {
+void drawSunglasses(Canvas& c, const FrameEntry& entry, int index) {
     int lx = 66, ly = 108;
-    spec.getPair("lens", lx, ly);
-    double t = double(index) / std::max(1, spec.count - 1);
+    entry.getPair("lens", lx, ly);
+    double t = double(index) / std::max(1, entry.count - 1);
     int drop = int((1 - std::min(1.0, t * 1.3)) * (c.height() - ly - 8));
     int y = ly + drop;
     c.rect(lx - 12, y - 2, 10, 6, col("black"));
@@ -219,30 +224,30 @@ void drawSunglasses(Canvas& c, const FrameSpec& spec, int index) {
 
 } // namespace
 
-bool EffectPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
-    const std::string& art = spec.art;
+bool EffectPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
+    const std::string& art = entry.art;
     if (art == "explosion")
-        drawExplosion(c, spec, index);
+        drawExplosion(c, entry, index);
     else if (art == "bullet")
-        drawBullet(c, spec, index);
+        drawBullet(c, entry, index);
     else if (art == "fill")
-        c.fill(Palette::get(spec.get("color", "white")));
+        c.fill(Palette::get(entry.get("color", "white")));
     else if (art == "shell")
-        drawShell(c, spec, index);
+        drawShell(c, entry, index);
     else if (art == "crate")
-        drawCrate(c, spec);
+        drawCrate(c, entry);
     else if (art == "car")
-        drawCar(c, spec, index);
+        drawCar(c, entry, index);
     else if (art == "van")
-        drawVan(c, spec, index);
+        drawVan(c, entry, index);
     else if (art == "door")
-        drawDoor(c, spec, index);
+        drawDoor(c, entry, index);
     else if (art == "moneybag")
         drawMoneyBag(c, index);
     else if (art == "train")
         drawTrain(c, index);
     else if (art == "sunglasses")
-        drawSunglasses(c, spec, index);
+        drawSunglasses(c, entry, index);
     else
         return false;
     return true;

@@ -6,5 +6,5 @@
 // Bullets, explosions, crates, vehicles and the powerups' props.
 class EffectPainter {
 public:
-    static bool paint(const FrameSpec& spec, int index, Canvas& canvas);
+    static bool paint(const FrameEntry& entry, int index, Canvas& canvas);
 };

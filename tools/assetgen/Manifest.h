@@ -10,7 +10,7 @@
 
 // One animation of a sheet: frames base1 .. base<count>, each width x height pixels, and the
 // painter's instructions (art kind plus key=value pairs).
-struct FrameSpec {
+struct FrameEntry {
     std::string baseName;
     int count = 1;
     int width = 1;
@@ -24,18 +24,18 @@ struct FrameSpec {
     bool getPair(const std::string& key, int& x, int& y) const;
 };
 
-struct SheetSpec {
+struct SheetEntry {
     std::string name;
-    std::vector<FrameSpec> frames;
+    std::vector<FrameEntry> frames;
 };
 
-struct FontSpec {
+struct FontEntry {
     std::string file;
     std::string source;
     std::string licence;
 };
 
-struct VideoSpec {
+struct VideoEntry {
     std::string file;
     std::string title;
 };
@@ -47,13 +47,12 @@ public:
     bool parse(const std::string& text, std::string& error);
     bool load(const std::string& path, std::string& error);
 
-    std::vector<SheetSpec> sheets;
+    std::vector<SheetEntry> sheets;
     std::vector<std::string> sounds;
     std::vector<std::string> music;
-    std::vector<FontSpec> fonts;
-    std::vector<VideoSpec> videos;
+    std::vector<FontEntry> fonts;
+    std::vector<VideoEntry> videos;
 };
-
 
 namespace manifest_detail {
 
@@ -94,12 +93,12 @@ inline bool parseSize(const std::string& text, int& w, int& h) {
 
 } // namespace manifest_detail
 
-inline std::string FrameSpec::get(const std::string& key, const std::string& fallback) const {
+inline std::string FrameEntry::get(const std::string& key, const std::string& fallback) const {
     auto it = keys.find(key);
     return it == keys.end() ? fallback : it->second;
 }
 
-inline int FrameSpec::getInt(const std::string& key, int fallback) const {
+inline int FrameEntry::getInt(const std::string& key, int fallback) const {
     auto it = keys.find(key);
     if (it == keys.end()) return fallback;
     try {
@@ -109,7 +108,7 @@ inline int FrameSpec::getInt(const std::string& key, int fallback) const {
     }
 }
 
-inline bool FrameSpec::getPair(const std::string& key, int& x, int& y) const {
+inline bool FrameEntry::getPair(const std::string& key, int& x, int& y) const {
     auto it = keys.find(key);
     if (it == keys.end()) return false;
     auto comma = it->second.find(',');
@@ -144,7 +143,7 @@ inline bool Manifest::parse(const std::string& text, std::string& error) {
         } else if (kind == "frame") {
             if (sheets.empty()) return fail("frame before any sheet");
             if (t.size() < 5) return fail("a frame needs a base name, a count, a size and an art");
-            FrameSpec f;
+            FrameEntry f;
             f.baseName = t[1];
             try {
                 f.count = std::stoi(t[2]);

@@ -15,7 +15,8 @@ namespace {
 
 std::string quote(const std::string& path) {
     std::string out = "'";
-    for (char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : path)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
@@ -59,7 +60,8 @@ bool MediaEncoder::checkTools(std::string& error) {
     std::string text;
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
+        text.append(buffer, n);
     int status = pclose(p);
     if (status != 0 || text.empty()) {
         error = "ffmpeg: not found (install the Debian package ffmpeg)";
@@ -80,7 +82,8 @@ bool MediaEncoder::upToDate(const std::string& file, const std::string& key) con
     std::ifstream in(outDir + "/.cache/" + file + ".key");
     std::string stored;
     std::getline(in, stored);
-    return stored == key && fs::exists(outDir + "/" + file) && fs::file_size(outDir + "/" + file) > 0;
+    return stored == key && fs::exists(outDir + "/" + file) &&
+           fs::file_size(outDir + "/" + file) > 0;
 }
 
 void MediaEncoder::remember(const std::string& file, const std::string& key) const {
@@ -141,8 +144,10 @@ bool MediaEncoder::run(std::string& error) {
         }
     };
     std::vector<std::thread> threads;
-    for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
     tasks.clear();
     error = firstError;
     return firstError.empty();

@@ -7,5 +7,5 @@
 // drawn menu backgrounds, map and paper.
 class SceneryPainter {
 public:
-    static bool paint(const FrameSpec& spec, int index, Canvas& canvas);
+    static bool paint(const FrameEntry& entry, int index, Canvas& canvas);
 };

@@ -54,14 +54,14 @@ std::string xmlEscape(const std::string& s) {
     return out;
 }
 
-void writePreview(const SheetSpec& sheet, const std::vector<Placed>& frames,
+void writePreview(const SheetEntry& sheet, const std::vector<Placed>& frames,
                   const std::string& path) {
     // One row per animation, small frames blown up so their pixels can be judged.
     const int labelW = 150, pad = 4;
     int width = labelW, height = pad;
     size_t k = 0;
     std::vector<std::pair<int, int>> rows; // scale, row height
-    for (const FrameSpec& f : sheet.frames) {
+    for (const FrameEntry& f : sheet.frames) {
         int scale = std::clamp(64 / std::max(1, f.height), 1, 4);
         if (f.width * scale > 700) scale = 1;
         int rowW = labelW + int(f.count) * (f.width * scale + pad);
@@ -74,7 +74,7 @@ void writePreview(const SheetSpec& sheet, const std::vector<Placed>& frames,
     out.fill(Palette::get("slate").darker(40));
     int top = height - pad;
     for (size_t a = 0; a < sheet.frames.size(); ++a) {
-        const FrameSpec& f = sheet.frames[a];
+        const FrameEntry& f = sheet.frames[a];
         auto [scale, rowH] = rows[a];
         int y = top - rowH + pad;
         TextRenderer::getInstance().drawCentred(out, f.baseName, 2, y, labelW - 4, 10,
@@ -101,9 +101,9 @@ void writePreview(const SheetSpec& sheet, const std::vector<Placed>& frames,
 
 bool SheetBuilder::savePng(const Canvas& canvas, const std::string& path, std::string& error) {
     std::vector<uint8_t> rgba = canvas.topDownRgba();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), canvas.width(),
-                                                        canvas.height(), 32, canvas.width() * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), canvas.width(), canvas.height(), 32,
+                                           canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         error = path + ": " + SDL_GetError();
         return false;
@@ -114,17 +114,18 @@ bool SheetBuilder::savePng(const Canvas& canvas, const std::string& path, std::s
     return ok;
 }
 
-bool SheetBuilder::build(const SheetSpec& sheet, const std::string& outDir, bool preview,
+bool SheetBuilder::build(const SheetEntry& sheet, const std::string& outDir, bool preview,
                          std::string& error) {
     std::vector<Placed> frames;
-    for (const FrameSpec& f : sheet.frames)
+    for (const FrameEntry& f : sheet.frames)
         for (int i = 0; i < f.count; ++i) {
             Placed p{f.baseName + std::to_string(i + 1), Canvas(f.width, f.height)};
             Painter::paint(f, i, p.canvas);
             frames.push_back(std::move(p));
         }
     std::vector<Placed*> order;
-    for (Placed& p : frames) order.push_back(&p);
+    for (Placed& p : frames)
+        order.push_back(&p);
     std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
         return a->canvas.height() > b->canvas.height();
     });
@@ -156,8 +157,8 @@ bool SheetBuilder::build(const SheetSpec& sheet, const std::string& outDir, bool
               << "},{" << w << "," << h << "}}</string>\n"
               << "            <key>offset</key>\n            <string>{0,0}</string>\n"
               << "            <key>rotated</key>\n            <false/>\n"
-              << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << w
-              << "," << h << "}}</string>\n"
+              << "            <key>sourceColorRect</key>\n            <string>{{0,0},{" << w << ","
+              << h << "}}</string>\n"
               << "            <key>sourceSize</key>\n            <string>{" << w << "," << h
               << "}</string>\n        </dict>\n";
     }
@@ -165,8 +166,7 @@ bool SheetBuilder::build(const SheetSpec& sheet, const std::string& outDir, bool
           << "        <key>format</key>\n        <integer>2</integer>\n"
           << "        <key>realTextureFileName</key>\n        <string>" << sheet.name
           << ".png</string>\n"
-          << "        <key>size</key>\n        <string>{" << bestW << "," << bestH
-          << "}</string>\n"
+          << "        <key>size</key>\n        <string>{" << bestW << "," << bestH << "}</string>\n"
           << "        <key>textureFileName</key>\n        <string>" << sheet.name
           << ".png</string>\n    </dict>\n</dict>\n</plist>\n";
     if (!plist) {

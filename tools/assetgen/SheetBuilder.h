@@ -12,7 +12,7 @@ public:
     static constexpr int maxTextureSize = 2048;
 
     // Returns false with one line in `error` when the sheet cannot be built or written.
-    static bool build(const SheetSpec& sheet, const std::string& outDir, bool preview,
+    static bool build(const SheetEntry& sheet, const std::string& outDir, bool preview,
                       std::string& error);
     static bool savePng(const Canvas& canvas, const std::string& path, std::string& error);
 };

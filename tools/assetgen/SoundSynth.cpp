@@ -11,7 +11,9 @@ namespace {
 constexpr double tau = 6.283185307179586;
 constexpr int rate = SoundSynth::sampleRate;
 
-bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 struct Noise {
     unsigned state;
@@ -21,7 +23,9 @@ struct Noise {
     }
 };
 
-std::vector<float> blank(double seconds) { return std::vector<float>(size_t(seconds * rate)); }
+std::vector<float> blank(double seconds) {
+    return std::vector<float>(size_t(seconds * rate));
+}
 
 void tone(std::vector<float>& out, double start, double length, double f0, double f1, float gain,
           int wave = 0, double decay = 6.0) {
@@ -58,7 +62,8 @@ void babble(std::vector<float>& out, const std::string& speaker, const std::stri
     double pitch = (110 + h % 140) * pitchScale;
     int syllables = 1;
     for (char c : line)
-        if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))
+        if (std::isupper(static_cast<unsigned char>(c)) ||
+            std::isdigit(static_cast<unsigned char>(c)))
             ++syllables;
     syllables = std::clamp(syllables + int(line.size() / 6), 2, 7);
     unsigned lh = Painter::hashOf(line);
@@ -75,9 +80,11 @@ void babble(std::vector<float>& out, const std::string& speaker, const std::stri
 
 void normalise(std::vector<float>& v, float peak = 0.8f) {
     float m = 0;
-    for (float s : v) m = std::max(m, std::abs(s));
+    for (float s : v)
+        m = std::max(m, std::abs(s));
     if (m > 0)
-        for (float& s : v) s = s / m * peak;
+        for (float& s : v)
+            s = s / m * peak;
 }
 
 } // namespace
@@ -112,21 +119,25 @@ std::vector<float> SoundSynth::effect(const std::string& file) {
         noise(out, 0, 0.3, 0.7f, 2.0, h, 0.9);
     } else if (has(name, "cleaver_hit")) {
         out = blank(0.3);
-        for (double f : {820.0, 1230.0, 1990.0}) tone(out, 0, 0.3, f, f, 0.3f, 0, 9.0);
+        for (double f : {820.0, 1230.0, 1990.0})
+            tone(out, 0, 0.3, f, f, 0.3f, 0, 9.0);
     } else if (has(name, "bark")) {
         out = blank(0.35);
         tone(out, 0, 0.12, 420, 300, 0.6f, 1, 5.0);
         tone(out, 0.16, 0.12, 440, 310, 0.6f, 1, 5.0);
     } else if (has(name, "pant")) {
         out = blank(0.5);
-        for (int k = 0; k < 3; ++k) noise(out, k * 0.16, 0.1, 0.5f, 6.0, h + k, 0.7);
+        for (int k = 0; k < 3; ++k)
+            noise(out, k * 0.16, 0.1, 0.5f, 6.0, h + k, 0.7);
     } else if (has(name, "dubstep")) {
         out = blank(1.4);
-        for (int k = 0; k < 6; ++k) tone(out, k * 0.22, 0.22, 55, 70, 0.6f, 2, 1.0);
+        for (int k = 0; k < 6; ++k)
+            tone(out, k * 0.22, 0.22, 55, 70, 0.6f, 2, 1.0);
         if (has(name, "announcer")) babble(out, "announcer", "dubstepSunglasses", 1.0);
     } else if (has(name, "iLikeTrains") && !has(name, "announcer")) {
         out = blank(1.5);
-        for (int k = 0; k < 6; ++k) noise(out, k * 0.22, 0.15, 0.6f, 5.0, h + k, 0.8);
+        for (int k = 0; k < 6; ++k)
+            noise(out, k * 0.22, 0.15, 0.6f, 5.0, h + k, 0.8);
         tone(out, 0.0, 0.6, 784, 784, 0.4f, 0, 1.0);
         tone(out, 0.0, 0.6, 988, 988, 0.3f, 0, 1.0);
     } else if (has(name, "announcer_")) {
@@ -142,8 +153,10 @@ std::vector<float> SoundSynth::effect(const std::string& file) {
         }
         std::string line = rest.substr(rest.rfind('_') + 1);
         out = blank(1.0);
-        double pitchScale = has(speaker, "boss") ? 0.5 : has(speaker, "mrsJohnson") ? 1.6
-                            : has(speaker, "desmond") ? 0.6 : 1.0;
+        double pitchScale = has(speaker, "boss")         ? 0.5
+                            : has(speaker, "mrsJohnson") ? 1.6
+                            : has(speaker, "desmond")    ? 0.6
+                                                         : 1.0;
         babble(out, speaker, line, pitchScale);
     } else {
         // Menu sounds: a short rising or falling blip pair.

@@ -9,7 +9,8 @@ TextRenderer& TextRenderer::getInstance() {
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [size, f] : fonts) TTF_CloseFont(f);
+    for (auto& [size, f] : fonts)
+        TTF_CloseFont(f);
     if (!path.empty()) TTF_Quit();
 }
 
@@ -37,8 +38,8 @@ TTF_Font* TextRenderer::font(int size) {
     return f;
 }
 
-void TextRenderer::drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w,
-                               int h, Rgba colour, int maxSize) {
+void TextRenderer::drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w, int h,
+                               Rgba colour, int maxSize) {
     if (!isOpen() || text.empty()) return;
     for (int size = std::min(maxSize, std::max(h, 6)); size >= 5; --size) {
         TTF_Font* f = font(size);

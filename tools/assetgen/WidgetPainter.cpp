@@ -8,16 +8,18 @@
 
 namespace {
 
-Rgba col(const std::string& name) { return Palette::get(name); }
+Rgba col(const std::string& name) {
+    return Palette::get(name);
+}
 
 void words(Canvas& c, const std::string& text, int x, int y, int w, int h, Rgba colour,
            int maxSize = 16) {
     TextRenderer::getInstance().drawCentred(c, text, x, y, w, h, colour, maxSize);
 }
 
-void drawButton(Canvas& c, const FrameSpec& spec, int index) {
+void drawButton(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
-    bool alwaysDisabled = spec.getInt("disabled");
+    bool alwaysDisabled = entry.getInt("disabled");
     int state = index % 3;
     Rgba face = alwaysDisabled ? col("grey").darker(state * 10)
                 : state == 0   ? col("darkblue")
@@ -26,7 +28,7 @@ void drawButton(Canvas& c, const FrameSpec& spec, int index) {
     if (alwaysDisabled && state == 0) state = 2;
     Rgba rim = state == 2 ? col("lightgrey") : col("cyan");
     Rgba ink = state == 2 ? col("lightgrey") : col("white");
-    std::string style = spec.get("style");
+    std::string style = entry.get("style");
     if (style == "clear") {
         // A see-through button over list items: only a faint rim until it is pressed.
         c.roundRect(0, 0, w, h, 3, col("white").withAlpha(state == 1 ? 70 : 20 + 10 * state));
@@ -40,7 +42,7 @@ void drawButton(Canvas& c, const FrameSpec& spec, int index) {
     c.roundRect(0, 0, w, h, std::min(6, h / 3), Palette::outline());
     WidgetPainter::drawPanel(c, 1, 1 + (state == 1 ? 0 : 1), w - 2, h - 2 - (state == 1 ? 0 : 1),
                              face, rim);
-    std::string who = spec.get("who");
+    std::string who = entry.get("who");
     int textY = 2 - shift, textH = h - 4;
     if (!who.empty()) {
         Canvas face2(w - 6, h - 14);
@@ -60,16 +62,16 @@ void drawButton(Canvas& c, const FrameSpec& spec, int index) {
         textY = h * 2 / 3 - 12 - shift;
         textH = 12;
     }
-    words(c, spec.get("text"), 3, textY, w - 6, textH, ink, 14);
+    words(c, entry.get("text"), 3, textY, w - 6, textH, ink, 14);
 }
 
-void drawBanner(Canvas& c, const FrameSpec& spec, int index) {
+void drawBanner(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
     bool alt = index % 2 == 1;
     c.roundRect(0, 0, w, h, 6, Palette::outline());
     WidgetPainter::drawPanel(c, 1, 1, w - 2, h - 2, col("darkgrey").darker(40),
                              alt ? col("white") : col("yellow"));
-    words(c, spec.get("text"), 6, 4, w - 12, h - 8, alt ? col("white") : col("yellow"), 18);
+    words(c, entry.get("text"), 6, 4, w - 12, h - 8, alt ? col("white") : col("yellow"), 18);
 }
 
 void drawHpBar(Canvas& c) {
@@ -82,45 +84,45 @@ void drawHpBar(Canvas& c) {
     c.rect(1, 1, w - 2, h - 12, col("darkgrey").darker(30));
 }
 
-void drawMedal(Canvas& c, const FrameSpec& spec) {
+void drawMedal(Canvas& c, const FrameEntry& entry) {
     int w = c.width(), h = c.height();
     c.disc(w / 2, h / 2, std::min(w, h) / 2 - 1, col("gold"));
     c.disc(w / 2, h / 2, std::min(w, h) / 2 - 3, col("yellow"));
-    words(c, spec.get("text"), 2, 3, w - 4, h - 6, col("darkbrown"), 10);
+    words(c, entry.get("text"), 2, 3, w - 4, h - 6, col("darkbrown"), 10);
     c.outline(Palette::outline());
 }
 
-void drawStamp(Canvas& c, const FrameSpec& spec, int index, bool dropping) {
+void drawStamp(Canvas& c, const FrameEntry& entry, int index, bool dropping) {
     int w = c.width(), h = c.height();
-    Rgba ink = col(spec.get("color", "red"));
+    Rgba ink = col(entry.get("color", "red"));
     if (dropping) {
         // The stamp comes down on the page, then its ink soaks in along its foot.
-        double t = double(index) / std::max(1, spec.count - 1);
+        double t = double(index) / std::max(1, entry.count - 1);
         double land = std::min(1.0, t * 1.6);
         int sw = w - 8, sh = h - 20, x = 4;
         int y = (h - sh) / 2 + int(std::lround((1 - land) * 20));
         c.roundRect(x, y, sw, sh, 4, ink.withAlpha(land < 1 ? 140 : 230));
         c.roundRect(x + 3, y + 3, sw - 6, sh - 6, 3, col("white").withAlpha(200));
-        words(c, spec.get("text"), x + 4, y + 4, sw - 8, sh - 8, ink, 20);
-        if (land >= 1) c.rect(x + 3, y + 3, (sw - 6) * (index + 1) / spec.count, 2, ink);
+        words(c, entry.get("text"), x + 4, y + 4, sw - 8, sh - 8, ink, 20);
+        if (land >= 1) c.rect(x + 3, y + 3, (sw - 6) * (index + 1) / entry.count, 2, ink);
         return;
     }
     c.roundRect(0, 0, w, h, 3, ink);
     c.roundRect(2, 2, w - 4, h - 4, 2, col("white"));
-    words(c, spec.get("text"), 3, 3, w - 6, h - 6, ink, 14);
+    words(c, entry.get("text"), 3, 3, w - 6, h - 6, ink, 14);
 }
 
-void drawSign(Canvas& c, const FrameSpec& spec, int index, bool dropping) {
+void drawSign(Canvas& c, const FrameEntry& entry, int index, bool dropping) {
     int w = c.width(), h = c.height();
     int drop = 0;
     if (dropping) {
-        double t = double(index) / std::max(1, spec.count - 1);
+        double t = double(index) / std::max(1, entry.count - 1);
         drop = int(std::lround(h * (1 - t) * (1 - t)));
     }
-    bool pressed = spec.getInt("pressed");
+    bool pressed = entry.getInt("pressed");
     Canvas sign(w, h);
-    if (spec.get("style") == "shack") {
-        FrameSpec button = spec;
+    if (entry.get("style") == "shack") {
+        FrameEntry button = entry;
         button.keys["disabled"] = "0";
         Canvas hut(w, h);
         drawButton(hut, button, 0);
@@ -129,11 +131,11 @@ void drawSign(Canvas& c, const FrameSpec& spec, int index, bool dropping) {
         sign.rect(w / 2 - 3, 0, 6, h / 2, col("darkbrown"));
         sign.roundRect(4, h / 3, w - 8, h / 2, 4, pressed ? col("sand").darker(25) : col("sand"));
         sign.rect(8, h / 3 + 3, w - 16, 2, col("brown"));
-        words(sign, spec.get("text"), 8, h / 3 + 6, w - 16, h / 2 - 12, col("darkbrown"), 18);
+        words(sign, entry.get("text"), 8, h / 3 + 6, w - 16, h / 2 - 12, col("darkbrown"), 18);
         sign.outline(Palette::outline());
     }
-    c.draw(sign, 0, -drop);
-    if (dropping && index < spec.count - 1) c.rect(0, 0, w, 2, col("white").withAlpha(80));
+    c.draw(sign, 0, drop);
+    if (dropping && index < entry.count - 1) c.rect(0, 0, w, 2, col("white").withAlpha(80));
 }
 
 void drawTap(Canvas& c, int index) {
@@ -154,51 +156,51 @@ void WidgetPainter::drawPanel(Canvas& c, int x, int y, int w, int h, Rgba fill, 
     c.rect(x + r, y + h - 3, w - 2 * r, 1, fill.lighter(25));
 }
 
-bool WidgetPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
-    const std::string& art = spec.art;
+bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
+    const std::string& art = entry.art;
     int w = c.width(), h = c.height();
     if (art == "button") {
-        drawButton(c, spec, index);
+        drawButton(c, entry, index);
     } else if (art == "banner") {
-        drawBanner(c, spec, index);
+        drawBanner(c, entry, index);
     } else if (art == "panel") {
-        Rgba fill = col(spec.get("color", "outline")).withAlpha(235);
+        Rgba fill = col(entry.get("color", "outline")).withAlpha(235);
         drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));
-        std::string text = spec.get("text");
+        std::string text = entry.get("text");
         if (!text.empty()) {
             int th = std::min(16, h - 4);
             words(c, text, 4, h - th - 2, w - 8, th, col("white"), 14);
         }
     } else if (art == "title") {
-        words(c, spec.get("text"), 0, 0, w, h, col("red"), 24);
+        words(c, entry.get("text"), 0, 0, w, h, col("red"), 24);
         c.outline(Palette::outline());
     } else if (art == "logo") {
         c.triangle(w / 2 - 46, h - 22, w / 2 - 30, h - 22, w / 2 - 40, h - 4, col("orange"));
         c.triangle(w / 2 + 30, h - 22, w / 2 + 46, h - 22, w / 2 + 40, h - 4, col("orange"));
-        words(c, spec.get("text"), 4, 4, w - 8, h - 14, col("orange"), 40);
+        words(c, entry.get("text"), 4, 4, w - 8, h - 14, col("orange"), 40);
         c.outline(Palette::outline());
         c.outline(col("yellow"));
     } else if (art == "bar") {
         c.roundRect(0, 0, w, h, 3, Palette::outline());
         c.rect(1, 2, w - 2, 7, col("black"));
-        words(c, spec.get("text"), 2, 0, 30, h, col("white"), 8);
+        words(c, entry.get("text"), 2, 0, 30, h, col("white"), 8);
     } else if (art == "hpbar") {
         drawHpBar(c);
     } else if (art == "medal") {
-        drawMedal(c, spec);
+        drawMedal(c, entry);
     } else if (art == "plate") {
         c.roundRect(0, 0, w, h, 4, col("gold"));
         c.roundRect(2, 2, w - 4, h - 4, 3, col("cream"));
-        words(c, spec.get("text"), 4, 3, w - 8, h - 6, col("darkbrown"), 14);
+        words(c, entry.get("text"), 4, 3, w - 8, h - 6, col("darkbrown"), 14);
     } else if (art == "stamp" || art == "stampdrop") {
-        drawStamp(c, spec, index, art == "stampdrop");
+        drawStamp(c, entry, index, art == "stampdrop");
     } else if (art == "badge") {
         Rgba face = index % 2 ? col("yellow") : col("red");
         c.roundRect(0, 0, w, h, 4, face);
-        words(c, spec.get("text"), 1, 1, w - 2, h - 2, index % 2 ? col("red") : col("white"), 10);
+        words(c, entry.get("text"), 1, 1, w - 2, h - 2, index % 2 ? col("red") : col("white"), 10);
         c.outline(Palette::outline());
     } else if (art == "sign" || art == "signdrop") {
-        drawSign(c, spec, index, art == "signdrop");
+        drawSign(c, entry, index, art == "signdrop");
     } else if (art == "tap") {
         drawTap(c, index);
     } else if (art == "knob") {
@@ -215,12 +217,13 @@ bool WidgetPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
             c.disc(x + 2, h / 2, 2, index ? col("yellow") : col("darkgrey"));
     } else if (art == "drum") {
         drawPanel(c, 0, 0, w, h, col("outline").withAlpha(230), col("lightgrey"));
-        for (int y = 4 + index * 3; y < h - 4; y += 9) c.rect(4, y, w - 8, 1, col("darkgrey"));
+        for (int y = 4 + index * 3; y < h - 4; y += 9)
+            c.rect(4, y, w - 8, 1, col("darkgrey"));
     } else if (art == "listitem") {
         int shade = 100 - std::abs(index - 2) * 25;
         drawPanel(c, 0, 0, w, h, col("darkblue").darker(100 - shade), col("steel"));
     } else if (art == "glint") {
-        int x = (index * w) / std::max(1, spec.count);
+        int x = (index * w) / std::max(1, entry.count);
         c.roundRect(0, 0, w, h, 4, col("white").withAlpha(16));
         if (index > 0) c.line(x, 0, x + h / 2, h - 1, col("white").withAlpha(170), 3);
     } else if (art == "outline") {
@@ -228,7 +231,8 @@ bool WidgetPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
         c.roundRect(0, 0, w, h, 4, rim);
         c.roundRect(2, 2, w - 4, h - 4, 3, Palette::transparent);
         for (int y = 2; y < h - 2; ++y)
-            for (int x = 2; x < w - 2; ++x) c.set(x, y, Palette::transparent);
+            for (int x = 2; x < w - 2; ++x)
+                c.set(x, y, Palette::transparent);
     } else if (art == "arrow") {
         int push = index % 2 ? 3 : 0;
         c.rect(2 + push, h / 2 - 3, w / 2, 6, col("yellow"));
@@ -236,7 +240,7 @@ bool WidgetPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
         words(c, "GO", 2 + push, h / 2 - 3, w / 2, 6, col("darkbrown"), 6);
         c.outline(Palette::outline());
     } else if (art == "disc") {
-        c.disc(w / 2, h / 2, w / 2 - 1, col(spec.get("color", "white")));
+        c.disc(w / 2, h / 2, w / 2 - 1, col(entry.get("color", "white")));
         c.outline(Palette::outline());
     } else if (art == "padlock") {
         Rgba gold = col("gold");
@@ -247,7 +251,7 @@ bool WidgetPainter::paint(const FrameSpec& spec, int index, Canvas& c) {
         c.rect(w / 2 - 1, 5, 3, 5, col("darkbrown"));
         c.outline(Palette::outline());
     } else if (art == "pencil") {
-        double t = double(index) / std::max(1, spec.count - 1);
+        double t = double(index) / std::max(1, entry.count - 1);
         Canvas p(w, h);
         p.rect(6, 3, w - 12, 4, col("yellow"));
         p.triangle(w - 6, 2, w - 6, 7, w - 1, 5, col("cream"));

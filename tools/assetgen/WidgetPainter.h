@@ -7,7 +7,7 @@
 // badges, stamps and signs, all carrying their words in the game's font.
 class WidgetPainter {
 public:
-    static bool paint(const FrameSpec& spec, int index, Canvas& canvas);
+    static bool paint(const FrameEntry& entry, int index, Canvas& canvas);
     // A rounded panel with a light rim.
     static void drawPanel(Canvas& canvas, int x, int y, int w, int h, Rgba fill, Rgba rim);
 };

@@ -33,7 +33,7 @@ bool isTrueType(const std::string& path) {
                   std::string(reinterpret_cast<char*>(magic), 4) == "true");
 }
 
-std::vector<Canvas> titleCard(const std::string& title, int frames) {
+std::vector<Canvas> titleCard(const std::string& name, const std::string& title, int frames) {
     std::vector<Canvas> out;
     for (int i = 0; i < frames; ++i) {
         Canvas c(320, 180);
@@ -46,6 +46,8 @@ std::vector<Canvas> titleCard(const std::string& title, int frames) {
         TextRenderer::getInstance().drawCentred(c, title, 10, 70, 300, 20, Palette::get("white"),
                                                 18);
         c.rect(40, 50, 240 * (i + 1) / frames, 2, Palette::get("yellow"));
+        TextRenderer::getInstance().drawCentred(c, name, 10, 30, 300, 10, Palette::get("lightgrey"),
+                                                10);
         out.push_back(std::move(c));
     }
     return out;
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir + (preview ? "/preview" : ""), ec);
     if (ec) return fail(outDir + ": cannot be created");
 
-    for (const FontSpec& f : manifest.fonts) {
+    for (const FontEntry& f : manifest.fonts) {
         std::string source = fontDir + "/" + f.source;
         if (!isTrueType(source))
             return fail(source + ": missing or not TrueType (install fonts-dejavu-core)");
@@ -109,16 +111,18 @@ int main(int argc, char** argv) {
     for (const std::string& m : manifest.music)
         if (!encoder.upToDate(m, version + " music"))
             encoder.addSound(m, version + " music", SoundSynth::music(m), SoundSynth::sampleRate);
-    for (const VideoSpec& v : manifest.videos) {
-        std::string key = version + " card " + v.title;
-        if (!encoder.upToDate(v.file, key)) encoder.addVideo(v.file, key, titleCard(v.title, 24), 12);
+    for (const VideoEntry& v : manifest.videos) {
+        std::string name = v.file.substr(0, v.file.rfind('.'));
+        std::string key = version + " card " + name + " " + v.title;
+        if (!encoder.upToDate(v.file, key))
+            encoder.addVideo(v.file, key, titleCard(name, v.title, 24), 12);
     }
     std::string encodeError;
     bool encoded = true;
     std::thread encoding([&]() { encoded = encoder.run(encodeError); });
 
     bool sheetsOk = true;
-    for (const SheetSpec& sheet : manifest.sheets)
+    for (const SheetEntry& sheet : manifest.sheets)
         if (!SheetBuilder::build(sheet, outDir, preview, error)) {
             sheetsOk = false;
             break;

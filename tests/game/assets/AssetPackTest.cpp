@@ -48,15 +48,16 @@ bool isMp4With(const std::string& bytes, const std::string& sampleEntry,
 
 // What ffprobe says the first stream's codec is, or "" when ffprobe is not installed.
 std::string probeCodec(const std::string& path) {
-    std::string cmd = "ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" + path +
-                      "' 2>/dev/null";
+    std::string cmd =
+        "ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" + path + "' 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return "";
     char buffer[64] = {};
     size_t n = fread(buffer, 1, sizeof buffer - 1, p);
     pclose(p);
     std::string out(buffer, n);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
     return out;
 }
 
@@ -81,13 +82,13 @@ protected:
 
 TEST_F(AssetPackTest, EverySheetLoadsThroughTheEngineWithEveryFrameAtItsSize) {
     auto* cache = engine::SpriteFrameCache::getInstance();
-    for (const SheetSpec& sheet : manifest().sheets) {
+    for (const SheetEntry& sheet : manifest().sheets) {
         // One sheet at a time: several sheets carry frames of the same name.
         cache->removeSpriteFrames();
         engine::AutoreleasePool::getInstance().drain();
         ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet.name + ".plist")) << sheet.name;
         size_t expected = 0;
-        for (const FrameSpec& f : sheet.frames) {
+        for (const FrameEntry& f : sheet.frames) {
             expected += size_t(f.count);
             for (int n = 1; n <= f.count; ++n) {
                 std::string name = f.baseName + std::to_string(n);
@@ -106,8 +107,8 @@ TEST_F(AssetPackTest, EverySheetLoadsThroughTheEngineWithEveryFrameAtItsSize) {
 // both, or a screen would get the other sheet's picture in the wrong size.
 TEST_F(AssetPackTest, AFrameNameSharedBySheetsHasOneSize) {
     std::map<std::string, std::pair<std::string, std::string>> seen;
-    for (const SheetSpec& sheet : manifest().sheets)
-        for (const FrameSpec& f : sheet.frames) {
+    for (const SheetEntry& sheet : manifest().sheets)
+        for (const FrameEntry& f : sheet.frames) {
             std::string size = std::to_string(f.count) + " " + std::to_string(f.width) + "x" +
                                std::to_string(f.height);
             auto [it, fresh] = seen.emplace(f.baseName, std::make_pair(sheet.name, size));
@@ -119,7 +120,7 @@ TEST_F(AssetPackTest, AFrameNameSharedBySheetsHasOneSize) {
 }
 
 TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
-    for (const SheetSpec& sheet : manifest().sheets) {
+    for (const SheetEntry& sheet : manifest().sheets) {
         SDL_Surface* loaded = IMG_Load((assetDir + "/" + sheet.name + ".png").c_str());
         ASSERT_NE(loaded, nullptr) << sheet.name << ": " << IMG_GetError();
         SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -132,22 +133,25 @@ TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
             readFile(assetDir + "/" + sheet.name + ".plist"), sheet.name));
         auto pixels = [&](const std::string& name) {
-            engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+            engine::SpriteFrame* f =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
             std::string out;
             if (!f) return out;
             engine::Rect r = f->getRect();
             for (int y = int(r.origin.y); y < int(r.origin.y + r.size.height) && y < png->h; ++y)
-                out.append(static_cast<const char*>(png->pixels) + y * png->pitch + int(r.origin.x) * 4,
+                out.append(static_cast<const char*>(png->pixels) + y * png->pitch +
+                               int(r.origin.x) * 4,
                            size_t(r.size.width) * 4);
             return out;
         };
-        for (const FrameSpec& f : sheet.frames) {
+        for (const FrameEntry& f : sheet.frames) {
             std::string previous;
             for (int n = 1; n <= f.count; ++n) {
                 std::string current = pixels(f.baseName + std::to_string(n));
                 ASSERT_EQ(current.size(), size_t(f.width) * f.height * 4) << f.baseName << n;
                 bool drawn = false;
-                for (size_t i = 3; i < current.size() && !drawn; i += 4) drawn = current[i] != 0;
+                for (size_t i = 3; i < current.size() && !drawn; i += 4)
+                    drawn = current[i] != 0;
                 EXPECT_TRUE(drawn) << sheet.name << ": " << f.baseName << n << " is empty";
                 if (n > 1) {
                     EXPECT_TRUE(current != previous)
@@ -172,7 +176,7 @@ TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
 }
 
 TEST_F(AssetPackTest, VideosAreH264Mp4) {
-    for (const VideoSpec& v : manifest().videos)
+    for (const VideoEntry& v : manifest().videos)
         EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
     std::string codec = probeCodec(assetDir + "/" + manifest().videos.front().file);
     if (!codec.empty()) {
@@ -181,7 +185,7 @@ TEST_F(AssetPackTest, VideosAreH264Mp4) {
 }
 
 TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
-    for (const FontSpec& f : manifest().fonts) {
+    for (const FontEntry& f : manifest().fonts) {
         std::string bytes = readFile(assetDir + "/" + f.file);
         ASSERT_GT(bytes.size(), 12u) << f.file;
         // sfnt version 1.0 with glyph outlines in a 'glyf' table: TrueType, not CFF.
