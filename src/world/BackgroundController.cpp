@@ -1,9 +1,9 @@
 #include "world/BackgroundController.h"
 
-#include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "world/BackgroundSection.h"
 #include "world/BackgroundSectionData.h"
+#include "world/SectionSetup.h"
 
 #include "engine/Director.h"
 
@@ -36,12 +36,8 @@ void BackgroundController::createBackgroundSection(float stillToMove) {
         if (data == nullptr) return;
         BackgroundSection* section = BackgroundSection::create();
         if (section == nullptr) return;
-        GameSprite* sprite = section->getGameSprite();
-        sprite->setSprite(data->sheet, data->baseName, data->frameCount);
+        SectionSetup::dressSprite(section->getGameSprite(), *data);
         if (!wrapBackground() && nextIndex > lastIndex) section->setIsLast(true);
-        sprite->setCollisionBox(
-            engine::Rect(data->overhang, 0, data->width - data->overhang, sectionHeight));
-        sprite->setAnchorPoint({0, 1});
         section->setBackgroundController(this);
         section->setBackgroundSectionData(data);
 

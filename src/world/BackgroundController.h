@@ -11,8 +11,6 @@ class BackgroundController : public GameObject {
 public:
     // Pieces are added at this z-order; once moving they take 1000 - x, so the left one is on top.
     static constexpr int sectionZOrder = 1000;
-    // Height of a piece's collision box, which spans the piece's own slot.
-    static constexpr float sectionHeight = 50;
 
     // Fills the screen and one screen beyond.
     void postConstruct() override;

@@ -7,6 +7,7 @@
 #include "state/GameState.h"
 #include "world/BackgroundController.h"
 #include "world/BackgroundSectionData.h"
+#include "world/SectionSetup.h"
 
 BackgroundSection* BackgroundSection::create() {
     return engine::createAutoreleased<BackgroundSection>();
@@ -31,12 +32,8 @@ void BackgroundSection::step(float) {
 
     float width = backgroundSectionData->width;
     if (x <= -width - replaceMargin) {
-        if (backgroundController != nullptr) {
-            backgroundController->createBackgroundSection(state->scrollSpeed);
-            backgroundController->forgetSection(this);
-        }
-        getGameSprite()->setAnimationFinishedCallbackObject(nullptr);
-        removeFromParent();
+        SectionSetup::replace(this, backgroundController,
+                              &BackgroundController::createBackgroundSection, state->scrollSpeed);
         return;
     }
     if (!isLast) return;

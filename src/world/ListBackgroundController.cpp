@@ -1,16 +1,14 @@
 #include "world/ListBackgroundController.h"
 
+#include "world/SectionSetup.h"
+
 void ListBackgroundController::setList(std::initializer_list<const BackgroundSectionData*> list) {
-    backgroundSectionList.assign(list.begin(), list.end());
-    if (backgroundSectionList.size() > static_cast<std::size_t>(maxListLength))
-        backgroundSectionList.resize(maxListLength);
-    lastIndex = getListLength() - 1;
+    lastIndex = SectionSetup::assignList(backgroundSectionList, list, maxListLength);
     nextIndex = 0;
 }
 
 const BackgroundSectionData* ListBackgroundController::getListEntry(int index) const {
-    if (index < 0 || index >= getListLength()) return nullptr;
-    return backgroundSectionList[static_cast<std::size_t>(index)];
+    return SectionSetup::listEntry(backgroundSectionList, index);
 }
 
 const BackgroundSectionData* ListBackgroundController::getNextBackgroundSectionData() {

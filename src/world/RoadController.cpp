@@ -1,10 +1,10 @@
 #include "world/RoadController.h"
 
-#include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "world/BackgroundController.h"
 #include "world/RoadSection.h"
 #include "world/RoadSectionData.h"
+#include "world/SectionSetup.h"
 
 #include <cmath>
 
@@ -24,11 +24,7 @@ void RoadController::createRoadSection(float stillToMove) {
     if (data == nullptr) return;
     RoadSection* section = RoadSection::create();
     if (section == nullptr) return;
-    GameSprite* sprite = section->getGameSprite();
-    sprite->setSprite(data->sheet, data->baseName, data->frameCount);
-    sprite->setCollisionBox(engine::Rect(data->overhang, 0, data->width - data->overhang,
-                                         BackgroundController::sectionHeight));
-    sprite->setAnchorPoint({0, 1});
+    SectionSetup::dressSprite(section->getGameSprite(), *data);
     section->setRoadController(this);
     section->setRoadSectionData(data);
 

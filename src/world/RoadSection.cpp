@@ -3,6 +3,7 @@
 #include "framework/GameSprite.h"
 #include "state/GameState.h"
 #include "world/RoadController.h"
+#include "world/SectionSetup.h"
 
 RoadSection* RoadSection::create() {
     return engine::createAutoreleased<RoadSection>();
@@ -23,12 +24,7 @@ void RoadSection::step(float) {
     float x = getPositionX() - scrollSpeed;
     setPositionX(x);
     if (getParent() != nullptr) getParent()->reorderChild(this, static_cast<int>(-x));
-    if (x <= -getGameSprite()->getBoundingBox().size.width) {
-        if (roadController != nullptr) {
-            roadController->createRoadSection(scrollSpeed);
-            roadController->forgetSection(this);
-        }
-        getGameSprite()->setAnimationFinishedCallbackObject(nullptr);
-        removeFromParent();
-    }
+    if (x <= -getGameSprite()->getBoundingBox().size.width)
+        SectionSetup::replace(this, roadController, &RoadController::createRoadSection,
+                              scrollSpeed);
 }

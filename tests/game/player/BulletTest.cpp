@@ -210,6 +210,7 @@ TEST_F(BulletTest, GrenadeAndRocketGoOffLowPastTheirTargetOrAtTheKerb) {
 }
 
 TEST_F(BulletTest, ExplosionLandsOnAnOverlappingTargetEveryStepOfItsAnimation) {
+    GameSprite::cacheSprites("sprite_explosions");
     ASSERT_TRUE(hasFrames("explosionA9")) << "needs the asset pack";
     TestTarget* target = addTarget(150, 50);
     BulletGrenade* grenade = level->add(BulletGrenade::create(), 100, 60);
