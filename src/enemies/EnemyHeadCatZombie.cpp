@@ -35,14 +35,8 @@ void EnemyHeadCatZombie::postConstruct() {
 }
 
 void EnemyHeadCatZombie::step(float dt) {
-    if (rider != nullptr) {
-        rider->setPosition(getPosition() + getHeadOffset());
-        if (health <= 0) {
-            EnemyHeadCatHead* dying = rider;
-            rider = nullptr;
-            dying->zombieIsDead();
-        }
-    }
+    if (rider != nullptr) rider->setPosition(getPosition() + getHeadOffset());
+    if (health <= 0) killRider();
     if (health <= 0 && state != STATE_EXPLODING) die();
     LevelEnemy::step(dt);
     // Walked off the street: the rider goes with it.
@@ -53,12 +47,15 @@ void EnemyHeadCatZombie::step(float dt) {
     }
 }
 
+void EnemyHeadCatZombie::killRider() {
+    if (rider == nullptr) return;
+    EnemyHeadCatHead* dying = rider;
+    rider = nullptr;
+    dying->zombieIsDead();
+}
+
 void EnemyHeadCatZombie::die() {
-    if (rider != nullptr) {
-        EnemyHeadCatHead* dying = rider;
-        rider = nullptr;
-        dying->zombieIsDead();
-    }
+    killRider();
     HeadCatDialogueManager::getInstance()->playDeath(getEnemyType());
     Level::enemyKilled(getEnemyType());
     GameEvents::kill(getEnemyType(), 0);

@@ -35,6 +35,7 @@ public:
     EnemyHeadCatHead* getRider() const { return rider; }
 
 private:
+    void killRider();
     void die();
 
     // Observed, not owned: the rider lets go of its victim as it dies.

@@ -2,7 +2,6 @@
 
 #include "enemies/EnemySpriteData.h"
 #include "enemies/HoverCatLaser.h"
-#include "framework/GameSprite.h"
 #include "state/GameState.h"
 
 #include <cmath>
@@ -25,34 +24,22 @@ void EnemyHover::step(float dt) {
         hoverOffset += hoverDirection * hoverStep;
         if (std::fabs(std::trunc(hoverOffset)) > hoverAmplitude) hoverDirection = -hoverDirection;
         setPositionY(baseY + hoverOffset);
-        if (hasFired && !damageDealt) {
-            leaveTimer += dt;
-            if (leaveTimer >= leaveDelay) {
-                damageDealt = true;
-                getGameSprite()->setSprite(getWalkAnimation());
-                horizontalSpeed = -walkSpeed;
-            }
-        }
+        leaveAfterStrike(hasFired, leaveTimer, leaveDelay, dt);
     }
     LevelEnemy::step(dt);
 }
 
 void EnemyHover::attack() {
-    if (attackStarted || damageDealt || getPositionX() > chargeX) return;
     GameState* game = GameState::getInstance();
-    if (game->bossActive) horizontalSpeed = game->scrollSpeed == 0 ? 0.0f : -1.0f;
-    else horizontalSpeed = game->scrollSpeed;
-    attackStarted = true;
-    if (!hasFired) getGameSprite()->setSprite(getAttackAnimation());
+    float holdSpeed = game->scrollSpeed;
+    if (game->bossActive) holdSpeed = game->scrollSpeed == 0 ? 0.0f : -1.0f;
+    stopToStrike(chargeX, holdSpeed, hasFired);
 }
 
 void EnemyHover::animationEnd() {
     LevelEnemy::animationEnd();
-    if (!attackStarted || damageDealt || health <= 0) return;
-    getGameSprite()->setSprite(getStationaryAnimation());
-    if (hasFired) return;
-    hasFired = true;
-    dealDamageToPlayer();
+    // The charge completing is the hit; the beam only shows it.
+    if (!landStrike(hasFired, getStationaryAnimation())) return;
     if (HoverCatLaser* laser = HoverCatLaser::create()) {
         laser->setPosition(laserOffset);
         addChild(laser);

@@ -1,7 +1,6 @@
 #include "enemies/EnemyMechPaws.h"
 
 #include "enemies/EnemySpriteData.h"
-#include "framework/GameSprite.h"
 #include "state/GameState.h"
 
 void EnemyMechPaws::postConstruct() {
@@ -12,33 +11,19 @@ void EnemyMechPaws::postConstruct() {
 }
 
 void EnemyMechPaws::step(float dt) {
-    if (state == STATE_ALIVE && health > 0 && !damageDealt && hasAttacked) {
-        leaveTimer += dt;
-        if (leaveTimer >= leaveDelay) {
-            damageDealt = true;
-            getGameSprite()->setSprite(getWalkAnimation());
-            horizontalSpeed = -walkSpeed;
-        }
-    }
+    leaveAfterStrike(hasAttacked, leaveTimer, leaveDelay, dt);
     LevelEnemy::step(dt);
     if (getParent() != nullptr && health <= 0 && state != STATE_EXPLODING)
         setState(STATE_EXPLODING);
 }
 
 void EnemyMechPaws::attack() {
-    if (attackStarted || damageDealt || getPositionX() > attackX) return;
-    horizontalSpeed = GameState::getInstance()->scrollSpeed;
-    attackStarted = true;
-    if (!hasAttacked) getGameSprite()->setSprite(getAttackAnimation());
+    stopToStrike(attackX, GameState::getInstance()->scrollSpeed, hasAttacked);
 }
 
 void EnemyMechPaws::animationEnd() {
     LevelEnemy::animationEnd();
-    if (!attackStarted || damageDealt || health <= 0) return;
-    getGameSprite()->setSprite(getStationaryAnimation());
-    if (hasAttacked) return;
-    hasAttacked = true;
-    dealDamageToPlayer();
+    landStrike(hasAttacked, getStationaryAnimation());
 }
 
 void EnemyMechPaws::setStats() {

@@ -1,7 +1,6 @@
 #include "enemies/EnemyType.h"
 
 #include <array>
-#include <string>
 
 const char* EnemyType::name(int type) {
     static constexpr std::array<const char*, 20> names = {

@@ -25,6 +25,6 @@ struct EnemyType {
         MECH_PAWS_3 = 19,
     };
 
-    // "STANDARD_NORMAL" etc.; "UNKNOWN_<n>" for values outside the list.
+    // "STANDARD_NORMAL" etc.; "UNKNOWN" for values outside the list.
     static const char* name(int type);
 };

@@ -80,10 +80,14 @@ void LevelEnemy::step(float) {
     engine::Vec2 p = getPosition();
     setPosition(p.x + horizontalSpeed - scroll, p.y + verticalSpeed);
 
-    if (!game->hasKilledEnemy && tapIcon != nullptr) {
+    if (tapIcon == nullptr) return;
+    if (!game->hasKilledEnemy) {
         engine::Rect box = getGameSprite()->getBoundingBox();
         tapIcon->setPosition(box.size.width / 2, box.size.height / 2 + tapIconLift);
         tapIcon->setVisible(true);
+    } else if (tapIcon->isVisible()) {
+        // The hint teaches the first kill; the cats already on the street drop it with that kill.
+        tapIcon->setVisible(false);
     }
 }
 
@@ -159,6 +163,32 @@ void LevelEnemy::attack() {
         damageDealt = true;
         dealDamageToPlayer(static_cast<int>(damage));
     }
+}
+
+void LevelEnemy::stopToStrike(float stopX, float holdSpeed, bool struck) {
+    if (attackStarted || damageDealt || getPositionX() > stopX) return;
+    horizontalSpeed = holdSpeed;
+    attackStarted = true;
+    if (!struck) getGameSprite()->setSprite(getAttackAnimation());
+}
+
+bool LevelEnemy::landStrike(bool& struck, const SpriteData& stationary) {
+    if (!attackStarted || damageDealt || health <= 0) return false;
+    getGameSprite()->setSprite(stationary);
+    if (struck) return false;
+    struck = true;
+    dealDamageToPlayer();
+    return true;
+}
+
+void LevelEnemy::leaveAfterStrike(bool struck, float& timer, float delay, float dt) {
+    // Only a living cat leaves; a dead one has health 0 or less in every state.
+    if (health <= 0 || damageDealt || !struck) return;
+    timer += dt;
+    if (timer < delay) return;
+    damageDealt = true;
+    getGameSprite()->setSprite(getWalkAnimation());
+    horizontalSpeed = -walkSpeed;
 }
 
 float LevelEnemy::getAttackAnimationStartDistance() { return walkStartX; }

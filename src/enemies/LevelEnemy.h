@@ -59,6 +59,15 @@ public:
     GameSprite* getTapIcon() const { return tapIcon; }
 
 protected:
+    // Hover and mech cats stand to strike. Past `stopX` the cat holds `holdSpeed` and plays its
+    // strike, unless it has already struck.
+    void stopToStrike(float stopX, float holdSpeed, bool struck);
+    // At the end of the strike animation the cat stands on `stationary`; its first strike lands
+    // then (`struck` is set, the player hurt) and true is returned.
+    bool landStrike(bool& struck, const SpriteData& stationary);
+    // Once it has struck, the standing cat waits `delay` and then goes off at its own speed.
+    void leaveAfterStrike(bool struck, float& timer, float delay, float dt);
+
     int state = STATE_ALIVE;
     GameSprite* tapIcon = nullptr;
     float gravity = gravityPull;

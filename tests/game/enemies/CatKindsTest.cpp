@@ -167,8 +167,15 @@ TEST_F(EnemyTest, APenetratingRoundHitsACatOnceAnExplosionEveryStep) {
     EXPECT_FLOAT_EQ(cat->getHealth(), 3000 - 200 - 40);
 }
 
-TEST_F(EnemyTest, TheFactoryFallsBackToAStandardCatAndMakesOneMechForThreeKinds) {
+TEST_F(EnemyTest, TheFactoryBuildsEveryKindFallsBackToAStandardCatAndMakesOneMechForThree) {
     start();
+    // Every listed kind, head cat victims and riders included, is built as the class that
+    // reports it.
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17}) {
+        LevelEnemy* made = EnemySpawner::createEnemyFromType(type);
+        ASSERT_NE(made, nullptr) << type;
+        EXPECT_EQ(made->getEnemyType(), type);
+    }
     for (int type : {12, 13, 20, -1}) {
         GameObject* made = EnemySpawner::createEnemyFromType(type);
         auto* cat = dynamic_cast<EnemyStandardNormal*>(made);
@@ -257,6 +264,8 @@ TEST_F(EnemyTest, EveryCatShowsTheTapHintUntilTheFirstKill) {
     LevelEnemy* later = spawn(EnemyStandardNormal::create(), 250, 60);
     driver.step();
     EXPECT_FALSE(later->getTapIcon()->isVisible());
+    // A cat that was already on the street loses its hint with the first kill too.
+    EXPECT_FALSE(second->getTapIcon()->isVisible());
 }
 
 TEST_F(EnemyTest, AHoverCatStopsChargesFiresItsLaserThenLeavesHalfASecondLater) {
