@@ -1,13 +1,7 @@
 #include "hud/AchievementUnlockedNotification.h"
 
-#include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "hud/Banner.h"
-#include "state/Audio.h"
-
-namespace {
-constexpr int bannerZOrder = 6000;
-} // namespace
 
 AchievementUnlockedNotification* AchievementUnlockedNotification::create() {
     return engine::createAutoreleased<AchievementUnlockedNotification>();
@@ -23,23 +17,16 @@ AchievementUnlockedNotification::~AchievementUnlockedNotification() {
 }
 
 void AchievementUnlockedNotification::display() {
-    if (displayed) return;
-    GameArea* area = GameArea::getCurrentGameArea();
-    if (area == nullptr) return;
-    AchievementUnlockedNotification* banner = create();
-    if (banner == nullptr) return;
-    area->addChild(banner, bannerZOrder);
-    banner->postConstruct();
-    displayed = true;
-    shown = banner;
+    if (AchievementUnlockedNotification* banner =
+            Banner::displayOnce<AchievementUnlockedNotification>(displayed))
+        shown = banner;
 }
 
 void AchievementUnlockedNotification::postConstruct() {
-    Banner::show(this, "achievementUnlockedNotification");
+    // It may come up over a frozen world and must still blink.
     getGameSprite()->setPlayWhenPaused(true);
-    Banner::place(this);
-    Audio::playDialogue("announcer_achievementUnlocked.m4a");
-    scheduleOnce([this](float) { disappear(); }, displayTime, "disappear");
+    Banner::open(this, {Banner::sheet, "achievementUnlockedNotification", Banner::frameCount},
+                 "announcer_achievementUnlocked.m4a", displayTime, [this](float) { disappear(); });
 }
 
 void AchievementUnlockedNotification::disappear() {

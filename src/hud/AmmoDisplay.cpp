@@ -1,7 +1,7 @@
 #include "hud/AmmoDisplay.h"
 
-#include "framework/GameSprite.h"
 #include "hud/HudWeapons.h"
+#include "hud/ShopPanel.h"
 #include "state/GameState.h"
 
 #include "engine/Label.h"
@@ -9,6 +9,8 @@
 #include <string>
 
 namespace {
+const engine::Vec2 topRight{1, 1};
+// Right-aligned inside the panel with a 2-point margin.
 const engine::Vec2 labelPosition{-2, 0};
 } // namespace
 
@@ -22,19 +24,9 @@ void AmmoDisplay::postConstruct() {
 
 void AmmoDisplay::postConstruct(const char* sheet, const char* frame) {
     weaponId = 0;
-    GameSprite* panel = getGameSprite();
-    panel->setSprite(sheet, frame, 1);
-    engine::Size size = panel->getBoundingBox().size;
-    panel->setOrigin({size.width, size.height});
-
-    ammoLabel =
-        engine::Label::createWithTTF("black", "font_taile.ttf", 12, engine::TextHAlignment::LEFT,
-                                     static_cast<float>(static_cast<int>(size.width)));
-    if (ammoLabel != nullptr) {
-        ammoLabel->setAnchorPoint({1, 1});
-        ammoLabel->setPosition(labelPosition);
-        addChild(ammoLabel);
-    }
+    engine::Size size = ShopPanel::showPanel(this, sheet, frame, topRight);
+    ammoLabel = ShopPanel::addLabel(this, static_cast<float>(static_cast<int>(size.width)),
+                                    topRight, labelPosition);
     scheduleUpdate();
 }
 

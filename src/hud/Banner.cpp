@@ -3,8 +3,11 @@
 #include "framework/GameObject.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "state/Audio.h"
 
 #include "engine/Director.h"
+
+#include <utility>
 
 void Banner::place(GameObject* banner) {
     engine::Size size = banner->getGameSprite()->getBoundingBox().size;
@@ -16,6 +19,14 @@ void Banner::place(GameObject* banner) {
 
 void Banner::show(GameObject* banner, const std::string& face) {
     banner->getGameSprite()->setSprite(sheet, face, frameCount);
+}
+
+void Banner::open(GameObject* banner, const SpriteData& art, const std::string& line,
+                  float displayTime, std::function<void(float)> leave) {
+    banner->getGameSprite()->setSprite(art);
+    place(banner);
+    Audio::playDialogue(line);
+    banner->scheduleOnce(std::move(leave), displayTime, "disappear");
 }
 
 void Banner::dismiss(GameObject* banner) {

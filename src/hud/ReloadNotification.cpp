@@ -1,6 +1,5 @@
 #include "hud/ReloadNotification.h"
 
-#include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "hud/Banner.h"
 #include "hud/HudWeapons.h"
@@ -9,8 +8,6 @@
 #include "state/GameState.h"
 
 namespace {
-constexpr int bannerZOrder = 6000;
-
 int weaponInHand() {
     return GameState::getInstance()->equippedWeaponId;
 }
@@ -24,14 +21,7 @@ ReloadNotification* ReloadNotification::create() {
 }
 
 void ReloadNotification::display() {
-    if (displayed) return;
-    GameArea* area = GameArea::getCurrentGameArea();
-    if (area == nullptr) return;
-    ReloadNotification* banner = create();
-    if (banner == nullptr) return;
-    area->addChild(banner, bannerZOrder);
-    banner->postConstruct();
-    displayed = true;
+    Banner::displayOnce<ReloadNotification>(displayed);
 }
 
 void ReloadNotification::postConstruct() {

@@ -1,8 +1,6 @@
 #include "hud/SurvivalStartNotification.h"
 
-#include "framework/GameSprite.h"
 #include "hud/Banner.h"
-#include "state/Audio.h"
 #include "state/GameState.h"
 
 SurvivalStartNotification* SurvivalStartNotification::create() {
@@ -18,10 +16,8 @@ const char* SurvivalStartNotification::getAnnouncementAudioFile() const {
 }
 
 void SurvivalStartNotification::postConstruct() {
-    getGameSprite()->setSprite(getNotificationSprite());
-    Banner::place(this);
-    Audio::playDialogue(getAnnouncementAudioFile());
-    scheduleOnce([this](float) { disappear(); }, displayTime, "disappear");
+    Banner::open(this, getNotificationSprite(), getAnnouncementAudioFile(), displayTime,
+                 [this](float) { disappear(); });
 }
 
 void SurvivalStartNotification::disappear() {

@@ -1,6 +1,6 @@
 #include "hud/WalletDisplay.h"
 
-#include "framework/GameSprite.h"
+#include "hud/ShopPanel.h"
 #include "state/GameState.h"
 
 #include "engine/Label.h"
@@ -8,6 +8,8 @@
 #include <string>
 
 namespace {
+const engine::Vec2 topLeft{0, 1};
+// Left-aligned inside the panel with a 2-point margin.
 const engine::Vec2 labelPosition{2, 0};
 } // namespace
 
@@ -20,18 +22,8 @@ void WalletDisplay::postConstruct() {
 }
 
 void WalletDisplay::postConstruct(const char* sheet, const char* frame) {
-    GameSprite* panel = getGameSprite();
-    panel->setSprite(sheet, frame, 1);
-    engine::Size size = panel->getBoundingBox().size;
-    panel->setOrigin({0, size.height});
-
-    moneyLabel = engine::Label::createWithTTF("black", "font_taile.ttf", 12,
-                                              engine::TextHAlignment::LEFT, size.width);
-    if (moneyLabel != nullptr) {
-        moneyLabel->setAnchorPoint({0, 1});
-        moneyLabel->setPosition(labelPosition);
-        addChild(moneyLabel);
-    }
+    engine::Size size = ShopPanel::showPanel(this, sheet, frame, topLeft);
+    moneyLabel = ShopPanel::addLabel(this, size.width, topLeft, labelPosition);
     scheduleUpdate();
 }
 

@@ -1,6 +1,5 @@
 #include "hud/WaveStartNotification.h"
 
-#include "framework/GameSprite.h"
 #include "hud/Banner.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -18,10 +17,8 @@ const char* WaveStartNotification::getAnnouncementAudioFile() const {
 }
 
 void WaveStartNotification::postConstruct() {
-    getGameSprite()->setSprite(getNotificationSprite());
-    Banner::place(this);
-    Audio::playDialogue(getAnnouncementAudioFile());
-    scheduleOnce([this](float) { disappear(); }, displayTime, "disappear");
+    Banner::open(this, getNotificationSprite(), getAnnouncementAudioFile(), displayTime,
+                 [this](float) { disappear(); });
 }
 
 void WaveStartNotification::disappear() {

@@ -1,8 +1,7 @@
 #include "HudFixture.h"
+#include "HudTestHelpers.h"
 
 #include "hud/WaveStartNotification.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -13,15 +12,8 @@ protected:
     HudScreenshotTest() : HudTest(GetParam()) {}
 
     void shoot(const std::string& moment) {
-        std::filesystem::path dir =
-            std::filesystem::path(PURRZAP_ASSET_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        std::string file = (dir / ("hud_" + moment + "_320x" +
-                                   std::to_string(static_cast<int>(visibleHeight())) + ".png"))
-                               .string();
-        std::filesystem::remove(file);
-        ASSERT_TRUE(driver.screenshot(file));
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        saveScreenshot(driver, "hud_" + moment + "_320x" +
+                                   std::to_string(static_cast<int>(visibleHeight())));
     }
 };
 

@@ -1,7 +1,9 @@
-#include "hud/WaveClearUi.h"
+#include "HudTestHelpers.h"
+
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
+#include "hud/WaveClearUi.h"
 #include "level/Level.h"
 #include "menus/Button.h"
 #include "state/GameState.h"
@@ -16,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,12 +71,7 @@ protected:
         return done();
     }
 
-    // The middle of the button, in screen points.
-    void tapButton(Button* button) {
-        engine::Size size = button->getGameSprite()->getCollisionBox().size;
-        engine::Vec2 p = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        driver.tap(p.x, p.y);
-    }
+    void tapButton(Button* button) { tapMiddleOf(driver, button); }
 
     HeadlessDriver driver;
     GameState* state = nullptr;
@@ -151,13 +147,7 @@ TEST_F(WaveClearUiTest, WonFirstWaveTalliesTheKillsAndMoneyThenContinues) {
     float buttonHeight = next->getGameSprite()->getCollisionBox().size.height;
     EXPECT_FLOAT_EQ(next->getPositionY(), -buttonHeight);
 
-    std::filesystem::path dir =
-        std::filesystem::path(PURRZAP_ASSET_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    std::string file = (dir / "wave_clear_tally.png").string();
-    std::filesystem::remove(file);
-    EXPECT_TRUE(driver.screenshot(file));
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    saveScreenshot(driver, "wave_clear_tally");
 
     tapButton(next);
     driver.step();
@@ -189,6 +179,25 @@ TEST_F(WaveClearUiTest, PanelHangsFromTheTopOfThePlayAreaWithTheCountsBesideThei
     EXPECT_FLOAT_EQ(next->getPositionX() + next->getGameSprite()->getCollisionBox().size.width,
                     panel.width - 5);
     EXPECT_FLOAT_EQ(next->getPositionY(), 0);
+}
+
+// The boss wave that closes a zone, and the final zone, go straight on without a tally.
+TEST_F(WaveClearUiTest, OnlyWavesBeforeAZoneBossShowTheTally) {
+    struct Case {
+        int zone;
+        int wave;
+        bool tally;
+    };
+    for (Case c : {Case{0, 3, true}, Case{0, 4, false}, Case{3, 4, false}, Case{4, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.zone) + "-" + std::to_string(c.wave));
+        driver.runTestLevel();
+        driver.step();
+        state->currentZone = c.zone;
+        state->currentWave = c.wave;
+        Level::endLevel();
+        EXPECT_EQ(driver.find<WaveClearUi>() != nullptr, c.tally);
+        driver.step();
+    }
 }
 
 // Later families stay blank until their turn; each family, even an empty one, costs one 0.02 s

@@ -1,3 +1,4 @@
+#include "HudTestHelpers.h"
 #include "game/player/PlayableFixture.h"
 
 #include "app/GameEvents.h"
@@ -21,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -59,12 +59,7 @@ protected:
         return showDeathScreen();
     }
 
-    // The middle of a button, in screen points.
-    void tapButton(Button* button) {
-        engine::Size size = button->getGameSprite()->getCollisionBox().size;
-        engine::Vec2 p = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        driver.tap(p.x, p.y);
-    }
+    void tapButton(Button* button) { tapMiddleOf(driver, button); }
 
     static bool shows(Button* button, const std::string& frame) {
         return button->getGameSprite()->engine::Sprite::getSpriteFrame() ==
@@ -133,13 +128,7 @@ TEST_F(YouDiedTest, CareerDeathShowsTwoButtonsAfterThreeSecondsAndBooksNothing) 
     EXPECT_EQ(GameEvents::tallies().saves, saves);
     EXPECT_EQ(driver.store().getIntegerForKey("money", -1), storedMoney);
 
-    std::filesystem::path dir =
-        std::filesystem::path(PURRZAP_ASSET_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    std::string file = (dir / "career_death_screen.png").string();
-    std::filesystem::remove(file);
-    EXPECT_TRUE(driver.screenshot(file));
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    saveScreenshot(driver, "career_death_screen");
 }
 
 // Survival keeps what was spent: the reserves stay low, but both clips are full, and that is
