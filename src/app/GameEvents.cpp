@@ -3,6 +3,7 @@
 #include "app/RunReport.h"
 #include "app/Trace.h"
 #include "enemies/EnemyType.h"
+#include "level/Level.h"
 
 #include "engine/Director.h"
 
@@ -23,11 +24,13 @@ void spawn(int enemyType, float x, float y) {
 
 void kill(int enemyType, int money) {
     Tallies& t = mutableTallies();
-    if (enemyType >= 0 && enemyType <= 2) ++t.standardKills;
-    else if (enemyType >= 3 && enemyType <= 5) ++t.hoverKills;
-    else if ((enemyType >= 6 && enemyType <= 11) || (enemyType >= 14 && enemyType <= 16))
-        ++t.headKills;
-    else if (enemyType >= 17 && enemyType <= 19) ++t.mechKills;
+    switch (Level::killKind(enemyType)) {
+    case Level::KILL_STANDARD: ++t.standardKills; break;
+    case Level::KILL_HOVER: ++t.hoverKills; break;
+    case Level::KILL_HEAD: ++t.headKills; break;
+    case Level::KILL_MECH: ++t.mechKills; break;
+    default: break;
+    }
     Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
 }
 

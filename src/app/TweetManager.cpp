@@ -5,8 +5,8 @@
 #include <cstdio>
 
 TweetManager* TweetManager::getInstance() {
-    static TweetManager instance;
-    return &instance;
+    if (instance == nullptr) instance = new TweetManager();
+    return instance;
 }
 
 std::string TweetManager::shareText(float score, int difficulty) {

@@ -23,4 +23,7 @@ public:
 
 private:
     TweetManager() = default;
+
+    // Made on first use, kept for the life of the process.
+    static inline TweetManager* instance = nullptr;
 };

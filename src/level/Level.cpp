@@ -138,10 +138,21 @@ void Level::enemyKilled(int type) {
         ++state->survivalCatsKilled;
         return;
     }
-    if (type >= 0 && type <= 2) ++standardCatsKilled;
-    else if (type >= 3 && type <= 5) ++hoverCatsKilled;
-    else if ((type >= 6 && type <= 11) || (type >= 14 && type <= 16)) ++headCatsKilled;
-    else if (type >= 17 && type <= 19) ++mechCatsKilled;
+    switch (killKind(type)) {
+    case KILL_STANDARD: ++standardCatsKilled; break;
+    case KILL_HOVER: ++hoverCatsKilled; break;
+    case KILL_HEAD: ++headCatsKilled; break;
+    case KILL_MECH: ++mechCatsKilled; break;
+    default: break;
+    }
+}
+
+int Level::killKind(int type) {
+    if (type >= 0 && type <= 2) return KILL_STANDARD;
+    if (type >= 3 && type <= 5) return KILL_HOVER;
+    if ((type >= 6 && type <= 11) || (type >= 14 && type <= 16)) return KILL_HEAD;
+    if (type >= 17 && type <= 19) return KILL_MECH;
+    return KILL_NONE;
 }
 
 int Level::getEndLevelCalls() { return GameEvents::tallies().endLevelCalls; }

@@ -21,6 +21,15 @@ public:
     void handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event);
     void handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event* event);
 
+    // The career counter each kind of cat counts towards (EnemyType values); the reserved kinds
+    // and anything unknown count nowhere.
+    static constexpr int KILL_NONE = 0;
+    static constexpr int KILL_STANDARD = 1;
+    static constexpr int KILL_HOVER = 2;
+    static constexpr int KILL_HEAD = 3;
+    static constexpr int KILL_MECH = 4;
+    static int killKind(int type);
+
     static void giveMoney(int amount);
     static void enemyKilled(int type);
     static int getNumberOfStandardCatsKilled() { return standardCatsKilled; }

@@ -41,11 +41,13 @@ void WaveScene::onCreate() {
     upperFill->setPosition(0, VisualConstants::gameHeight);
     gameArea->addChild(upperFill, hudZOrder);
 
+    std::vector<GameObject*> lateSetUp;
+    if (row->addBackdrops != nullptr) row->addBackdrops(*gameArea, lateSetUp);
+
     TomObject* tom = TomObject::create();
     tom->setPosition(VisualConstants::tomPosition);
     gameArea->addChild(tom, areaZOrder);
 
-    std::vector<GameObject*> lateSetUp;
     BackgroundController* background = row->background();
     gameArea->addChild(background, sceneryZOrder);
     RoadController* road = row->road != nullptr ? row->road() : nullptr;

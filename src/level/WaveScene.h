@@ -20,8 +20,10 @@ struct WaveSceneRow {
     RoadController* (*road)();  // none where the pieces carry their own floor
     EnemySpawner* (*spawner)(); // none where the wave has no script
     const char* music;
-    // Backdrops and wave-specific objects, added to the area; returns those that still need
-    // their postConstruct at the end of set-up.
+    // Each adds its objects to the area and lists those that still need their postConstruct at
+    // the end of set-up. Backdrops go in behind everything else, before Tom and the scenery;
+    // the extras (the zone's own objects) after the start banner.
+    void (*addBackdrops)(GameArea& area, std::vector<GameObject*>& lateSetUp);
     void (*addExtras)(GameArea& area, std::vector<GameObject*>& lateSetUp);
 };
 

@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 1, wave 1.
-class Zone1Wave1EnemySpawner final : public ScriptedEnemySpawner {
+class Zone1Wave1EnemySpawner final : public CareerWaveSpawner<Zone1Wave1EnemySpawner> {
 public:
-    static Zone1Wave1EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 35> entries;
 };

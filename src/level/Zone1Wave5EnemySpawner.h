@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 1, wave 5.
-class Zone1Wave5EnemySpawner final : public ScriptedEnemySpawner {
+class Zone1Wave5EnemySpawner final : public CareerWaveSpawner<Zone1Wave5EnemySpawner> {
 public:
-    static Zone1Wave5EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 11> entries;
 };

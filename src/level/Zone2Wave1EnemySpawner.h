@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 2, wave 1.
-class Zone2Wave1EnemySpawner final : public ScriptedEnemySpawner {
+class Zone2Wave1EnemySpawner final : public CareerWaveSpawner<Zone2Wave1EnemySpawner> {
 public:
-    static Zone2Wave1EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 71> entries;
 };

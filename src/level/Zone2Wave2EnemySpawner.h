@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 2, wave 2.
-class Zone2Wave2EnemySpawner final : public ScriptedEnemySpawner {
+class Zone2Wave2EnemySpawner final : public CareerWaveSpawner<Zone2Wave2EnemySpawner> {
 public:
-    static Zone2Wave2EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 63> entries;
 };

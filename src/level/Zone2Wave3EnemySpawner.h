@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 2, wave 3.
-class Zone2Wave3EnemySpawner final : public ScriptedEnemySpawner {
+class Zone2Wave3EnemySpawner final : public CareerWaveSpawner<Zone2Wave3EnemySpawner> {
 public:
-    static Zone2Wave3EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 64> entries;
 };

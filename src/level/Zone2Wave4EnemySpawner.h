@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 2, wave 4.
-class Zone2Wave4EnemySpawner final : public ScriptedEnemySpawner {
+class Zone2Wave4EnemySpawner final : public CareerWaveSpawner<Zone2Wave4EnemySpawner> {
 public:
-    static Zone2Wave4EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 75> entries;
 };

@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 2, wave 5.
-class Zone2Wave5EnemySpawner final : public ScriptedEnemySpawner {
+class Zone2Wave5EnemySpawner final : public CareerWaveSpawner<Zone2Wave5EnemySpawner> {
 public:
-    static Zone2Wave5EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 17> entries;
 };

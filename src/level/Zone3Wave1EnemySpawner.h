@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 3, wave 1.
-class Zone3Wave1EnemySpawner final : public ScriptedEnemySpawner {
+class Zone3Wave1EnemySpawner final : public CareerWaveSpawner<Zone3Wave1EnemySpawner> {
 public:
-    static Zone3Wave1EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 118> entries;
 };

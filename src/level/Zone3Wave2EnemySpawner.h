@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 3, wave 2.
-class Zone3Wave2EnemySpawner final : public ScriptedEnemySpawner {
+class Zone3Wave2EnemySpawner final : public CareerWaveSpawner<Zone3Wave2EnemySpawner> {
 public:
-    static Zone3Wave2EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 108> entries;
 };

@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 3, wave 3.
-class Zone3Wave3EnemySpawner final : public ScriptedEnemySpawner {
+class Zone3Wave3EnemySpawner final : public CareerWaveSpawner<Zone3Wave3EnemySpawner> {
 public:
-    static Zone3Wave3EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 147> entries;
 };

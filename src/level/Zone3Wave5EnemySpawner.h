@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 3, wave 5.
-class Zone3Wave5EnemySpawner final : public ScriptedEnemySpawner {
+class Zone3Wave5EnemySpawner final : public CareerWaveSpawner<Zone3Wave5EnemySpawner> {
 public:
-    static Zone3Wave5EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 14> entries;
 };

@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 4, wave 1.
-class Zone4Wave1EnemySpawner final : public ScriptedEnemySpawner {
+class Zone4Wave1EnemySpawner final : public CareerWaveSpawner<Zone4Wave1EnemySpawner> {
 public:
-    static Zone4Wave1EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 104> entries;
 };

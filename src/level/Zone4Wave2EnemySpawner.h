@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 4, wave 2.
-class Zone4Wave2EnemySpawner final : public ScriptedEnemySpawner {
+class Zone4Wave2EnemySpawner final : public CareerWaveSpawner<Zone4Wave2EnemySpawner> {
 public:
-    static Zone4Wave2EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 113> entries;
 };

@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 4, wave 3.
-class Zone4Wave3EnemySpawner final : public ScriptedEnemySpawner {
+class Zone4Wave3EnemySpawner final : public CareerWaveSpawner<Zone4Wave3EnemySpawner> {
 public:
-    static Zone4Wave3EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 131> entries;
 };

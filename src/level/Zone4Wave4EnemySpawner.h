@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 4, wave 4.
-class Zone4Wave4EnemySpawner final : public ScriptedEnemySpawner {
+class Zone4Wave4EnemySpawner final : public CareerWaveSpawner<Zone4Wave4EnemySpawner> {
 public:
-    static Zone4Wave4EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 129> entries;
 };

@@ -5,11 +5,7 @@
 #include <array>
 
 // The cats of zone 4, wave 5.
-class Zone4Wave5EnemySpawner final : public ScriptedEnemySpawner {
+class Zone4Wave5EnemySpawner final : public CareerWaveSpawner<Zone4Wave5EnemySpawner> {
 public:
-    static Zone4Wave5EnemySpawner* create();
-    bool init() override;
-
-private:
     static const std::array<EnemySpawnEntry, 11> entries;
 };

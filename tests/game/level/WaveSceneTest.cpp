@@ -3,18 +3,25 @@
 
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
 #include "level/EnemySpawner.h"
 #include "level/LevelSceneFactory.h"
 #include "level/WaveScene.h"
+#include "level/Zone4Wave1Explosions.h"
+#include "player/TomObject.h"
 #include "state/GameState.h"
+#include "world/ParallaxBackground.h"
 
 #include "app/RunReport.h"
 
 #include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +94,47 @@ TEST(WaveSceneTest, OnATallScreenThePlayAreaIsCentredAndTheStripAboveIsCovered) 
     EXPECT_LE(area->convertToWorldSpace({0, 180 + box.getMinY()}).y, 200);
     EXPECT_GE(area->convertToWorldSpace({0, 180 + box.getMaxY()}).y, 220);
     EXPECT_GE(box.size.width, 320);
+}
+
+TEST(WaveSceneTest, TomTheBackdropsAndTheOpeningBlastsAreWhereTheirWavesPlaceThem) {
+    struct Case {
+        int zone, wave;
+        const char* frame;
+        std::vector<float> xs;  // NAN: the first backdrop's width less one point
+        float y;
+        size_t explosions;
+    };
+    const Case cases[] = {
+        {1, 2, "bridgeBackdrop1", {0}, 193, 0},
+        {2, 4, "rooftopBackdrop1", {-200}, 180, 0},
+        {3, 0, "ruinedCityBackground1", {0, NAN}, 180, 2},
+        {3, 4, "ruinedCityBackground1", {0, NAN}, 180, 0},
+        {0, 0, nullptr, {}, 0, 0},
+    };
+    HeadlessDriver driver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << "/" << c.wave);
+        driver.runScene(LevelSceneFactory::getLevelScene(c.zone, c.wave));
+        GameArea* area = GameArea::getCurrentGameArea();
+        ASSERT_NE(area, nullptr);
+        std::vector<TomObject*> tom = GameArea::childrenOfKind<TomObject>();
+        ASSERT_EQ(tom.size(), 1u);
+        EXPECT_EQ(tom.front()->getPosition(), VisualConstants::tomPosition);
+        std::vector<ParallaxBackground*> backdrops = GameArea::childrenOfKind<ParallaxBackground>();
+        ASSERT_EQ(backdrops.size(), c.xs.size());
+        for (size_t i = 0; i < backdrops.size(); ++i) {
+            ParallaxBackground* b = backdrops[i];
+            float x = std::isnan(c.xs[i])
+                          ? backdrops[0]->getGameSprite()->getContentSize().width - 1
+                          : c.xs[i];
+            EXPECT_EQ(b->getPosition(), engine::Vec2(x, c.y));
+            EXPECT_EQ(b->getLocalZOrder(), 0);
+            EXPECT_EQ(b->getGameSprite()->getAnchorPoint(), engine::Vec2(0, 1));
+            EXPECT_EQ(b->getGameSprite()->getSpriteFrame(),
+                      engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame));
+        }
+        EXPECT_EQ(GameArea::childrenOfKind<Zone4Wave1Explosions>().size(), c.explosions);
+    }
 }
 
 TEST(WaveSceneTest, TheFinalZoneHasNoScript) {

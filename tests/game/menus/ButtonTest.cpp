@@ -75,6 +75,13 @@ TEST_F(ButtonTest, EnablingKeepsAPressAndDisablingCancelsIt) {
     EXPECT_EQ(button->getState(), Button::STATE_UP);
 }
 
+TEST_F(ButtonTest, AnActionThatDisablesItsOwnButtonLeavesItDisabled) {
+    button->setCallback([this] { button->setEnabled(false); });
+    driver.tap(110, 90);
+    EXPECT_EQ(button->getState(), Button::STATE_DISABLED);
+    EXPECT_EQ(button->getGameSprite()->getFrameIndex(), Button::STATE_DISABLED);
+}
+
 TEST_F(ButtonTest, OverlappingButtonsUnderOneTouchBothAct) {
     driver.tap(135, 90);
     EXPECT_EQ(pressed, 1);
