@@ -22,6 +22,14 @@ Bullet* Bullet::create(float direction) {
     return engine::createAutoreleased<Bullet>(direction);
 }
 
+Bullet::Bullet() {
+    ++lifetimeCount;
+}
+
+Bullet::~Bullet() {
+    ++lifetimeCount;
+}
+
 bool Bullet::init() {
     if (!GameObject::init()) return false;
     GameSprite* sprite = getGameSprite();

@@ -13,6 +13,8 @@ class Bullet : public GameObject {
 public:
     static Bullet* create();
     static Bullet* create(float direction);
+    Bullet();
+    ~Bullet() override;
     bool init() override;
     bool init(float direction);
 
@@ -39,6 +41,9 @@ public:
     // Changes every time the bullet is put into play, so a target can tell a reused ring bullet
     // from the flight that already went through it.
     uint64_t getShotId() const { return shotId; }
+    // Changes whenever a bullet of any kind is made or freed: while it stands still, a node that
+    // was found to be a bullet (or not) still is.
+    static uint64_t getLifetimeCount() { return lifetimeCount; }
 
     // Shows one animation as GameSprite::setSprite does, but without touching the sheet or the
     // frame cache's name look-ups when the sprite already plays it (a reused bullet's usual case),
@@ -56,6 +61,8 @@ protected:
     void newShot();
 
 private:
+    static inline uint64_t lifetimeCount = 0;
+
     float direction = 0;
     int strength = 100;
     float speed = 4;

@@ -112,22 +112,39 @@ engine::Vec2 PlayableBase::getDeathAnimationOffset() {
     return {0, 0};
 }
 
-SpriteData PlayableBase::getWalkingAnimationForDamageLevel() {
+int PlayableBase::damageStage() {
     constexpr int quarter = GameState::PLAYER_MAX_HEALTH / 4;
     int health = GameState::getInstance()->playerHealth;
-    if (health > 3 * quarter) return getWalkingAnimation();
-    if (health > 2 * quarter) return getWalkingAnimationDamage1();
-    if (health > quarter) return getWalkingAnimationDamage2();
-    return getWalkingAnimationDamage3();
+    if (health > 3 * quarter) return 0;
+    if (health > 2 * quarter) return 1;
+    if (health > quarter) return 2;
+    return 3;
+}
+
+SpriteData PlayableBase::getWalkingAnimationForDamageLevel() {
+    switch (damageStage()) {
+    case 0:
+        return getWalkingAnimation();
+    case 1:
+        return getWalkingAnimationDamage1();
+    case 2:
+        return getWalkingAnimationDamage2();
+    default:
+        return getWalkingAnimationDamage3();
+    }
 }
 
 SpriteData PlayableBase::getStandingAnimationForDamageLevel() {
-    constexpr int quarter = GameState::PLAYER_MAX_HEALTH / 4;
-    int health = GameState::getInstance()->playerHealth;
-    if (health > 3 * quarter) return getStandingAnimation();
-    if (health > 2 * quarter) return getStandingAnimationDamage1();
-    if (health > quarter) return getStandingAnimationDamage2();
-    return getStandingAnimationDamage3();
+    switch (damageStage()) {
+    case 0:
+        return getStandingAnimation();
+    case 1:
+        return getStandingAnimationDamage1();
+    case 2:
+        return getStandingAnimationDamage2();
+    default:
+        return getStandingAnimationDamage3();
+    }
 }
 
 void PlayableBase::setArm() {

@@ -97,6 +97,9 @@ public:
     // Tops up the equipped weapon.
     static void reload();
     static bool getIsReloading() { return isReloading; }
+    // The damage stage every playable shows for the shared health: 0 unhurt, then 1 to 3 as
+    // each quarter of full health goes.
+    static int damageStage();
 
     // Whose hurt and death voice lines play, by the run's mode and the allies taken along;
     // both may draw a random number.

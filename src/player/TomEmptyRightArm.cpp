@@ -1,6 +1,6 @@
 #include "player/TomEmptyRightArm.h"
 
-#include "state/GameState.h"
+#include "player/PlayableBase.h"
 
 #include <array>
 
@@ -8,16 +8,6 @@ namespace {
 
 constexpr std::array<const char*, 4> stageFrames = {"tomEmptyRight", "tomEmptyRightDamage1",
                                                     "tomEmptyRightDamage2", "tomEmptyRightDamage3"};
-
-// The body's rule: a quarter of full health per stage.
-int damageStage() {
-    constexpr int quarter = GameState::PLAYER_MAX_HEALTH / 4;
-    int health = GameState::getInstance()->playerHealth;
-    if (health > 3 * quarter) return 0;
-    if (health > 2 * quarter) return 1;
-    if (health > quarter) return 2;
-    return 3;
-}
 
 } // namespace
 
@@ -27,7 +17,7 @@ TomEmptyRightArm* TomEmptyRightArm::create() {
 
 bool TomEmptyRightArm::init() {
     if (!GameSprite::init()) return false;
-    shownStage = damageStage();
+    shownStage = PlayableBase::damageStage();
     setSprite("sprite_tom", stageFrames[shownStage], 1);
     setOrigin(handOrigin);
     return true;
@@ -35,7 +25,7 @@ bool TomEmptyRightArm::init() {
 
 void TomEmptyRightArm::update(float dt) {
     GameSprite::update(dt);
-    int stage = damageStage();
+    int stage = PlayableBase::damageStage();
     if (stage == shownStage) return;
     shownStage = stage;
     int frame = getFrameIndex();

@@ -377,3 +377,42 @@ TEST_F(BulletTest, HitScanAgreesWithSpriteCollisionForTurnedAndScaledBullets) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(found, expected);
 }
+
+TEST_F(BulletTest, EachTargetSeesTheBulletsInPlayAtTheMomentItLooks) {
+    TestTarget* first = addTarget(150, 80);
+    TestTarget* second = addTarget(150, 80);
+    BulletHits scan;
+    auto landed = [&](TestTarget* target) {
+        std::vector<Bullet*> found;
+        scan.forEachHit(target, [&](Bullet& bullet) { found.push_back(&bullet); });
+        return found;
+    };
+    Bullet* early = fire(PISTOL, 160, 90, 0);
+    EXPECT_EQ(landed(first), std::vector<Bullet*>{early});
+    // Gone after the first target's hit, before the second looks.
+    early->impact(first);
+    EXPECT_TRUE(landed(second).empty());
+    // Fired in between, and a bullet of another kind made afresh.
+    Bullet* late = fire(SNIPER, 160, 90, 0);
+    EXPECT_EQ(landed(second), std::vector<Bullet*>{late});
+    late->removeFromParent();
+    Bullet* fresh = Bullet::create();
+    area->addChild(fresh);
+    fresh->setPosition(160, 90);
+    GameObject* notABullet = GameObject::create();
+    area->addChild(notABullet);
+    notABullet->setPosition(160, 90);
+    EXPECT_EQ(landed(second), std::vector<Bullet*>{fresh});
+    // A target under another parent looks at that parent's bullets only.
+    engine::Node* convoy = engine::Node::create();
+    area->addChild(convoy);
+    TestTarget* rider = TestTarget::create();
+    convoy->addChild(rider);
+    rider->setPosition(150, 80);
+    EXPECT_TRUE(landed(rider).empty());
+    Bullet* riding = Bullet::create();
+    convoy->addChild(riding);
+    riding->setPosition(160, 90);
+    EXPECT_EQ(landed(rider), std::vector<Bullet*>{riding});
+    EXPECT_EQ(landed(second), std::vector<Bullet*>{fresh});
+}
