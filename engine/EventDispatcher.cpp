@@ -36,10 +36,9 @@ void EventDispatcher::removeEventListener(EventListenerTouchOneByOne* listener) 
 }
 
 void EventDispatcher::removeListenersForNode(const Node* node) {
-    std::vector<EventListenerTouchOneByOne*> gone;
-    for (const Binding& b : bindings)
-        if (b.node == node) gone.push_back(b.listener);
-    for (EventListenerTouchOneByOne* l : gone) removeEventListener(l);
+    // Every removed node comes through here; backwards, so each removal leaves the rest in place.
+    for (std::size_t i = bindings.size(); i-- > 0;)
+        if (bindings[i].node == node) removeEventListener(bindings[i].listener);
 }
 
 void EventDispatcher::removeAllListeners() {

@@ -96,6 +96,11 @@ void Node::removeAllChildrenWithCleanup(bool cleanupToo) {
     std::vector<Node*> old;
     old.swap(children);
     for (Node* child : old) detachChild(child, cleanupToo);
+    // Hand the list's room back for the next children, unless a handler has begun a new list.
+    if (children.empty()) {
+        old.clear();
+        children.swap(old);
+    }
 }
 
 Node* Node::getChildByTag(int t) const {
@@ -150,23 +155,37 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
     return convertToNodeSpace(touch->getLocation());
 }
 
+template <typename Visit, typename Needs> void Node::forEachChild(Visit visit, Needs needs) {
+    // No copy of the list: a handler may add or remove children while this runs, so after each
+    // call find the child's place again, or start over when it is gone. `needs` skips the
+    // children already dealt with, so a restart calls nobody twice.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
+        if (!needs(child)) continue;
+        visit(child);
+        if (i < children.size() && children[i] == child) continue;
+        auto at = std::find(children.begin(), children.end(), child);
+        i = at != children.end() ? std::size_t(at - children.begin()) : std::size_t(-1);
+    }
+}
+
 void Node::onEnter() {
     running = true;
-    std::vector<Node*> snapshot = children;
-    for (Node* child : snapshot) child->onEnter();
+    forEachChild([](Node* child) { child->onEnter(); },
+                 [](const Node* child) { return !child->running; });
 }
 
 void Node::onExit() {
     running = false;
-    std::vector<Node*> snapshot = children;
-    for (Node* child : snapshot) child->onExit();
+    forEachChild([](Node* child) { child->onExit(); },
+                 [](const Node* child) { return child->running; });
 }
 
 void Node::cleanup() {
     unscheduleAllCallbacks();
     Director::getInstance()->getEventDispatcher()->removeListenersForNode(this);
-    std::vector<Node*> snapshot = children;
-    for (Node* child : snapshot) child->cleanup();
+    // Cleaning up twice does no harm, so a restart may repeat children.
+    forEachChild([](Node* child) { child->cleanup(); }, [](const Node*) { return true; });
 }
 
 void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }

@@ -121,6 +121,7 @@ public:
 private:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    template <typename Visit, typename Needs> void forEachChild(Visit visit, Needs needs);
 
     Vec2 position;
     Vec2 anchorPoint;

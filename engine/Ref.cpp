@@ -28,16 +28,20 @@ AutoreleasePool& AutoreleasePool::getInstance() {
 }
 
 void AutoreleasePool::drain() {
-    // A destructor may autorelease further objects (children handed back); keep going until empty.
-    while (!objects.empty()) {
-        std::vector<Ref*> batch;
-        batch.swap(objects);
-        for (Ref* object : batch) object->release();
-    }
+    // The outer drain reaches whatever a destructor hands over meanwhile.
+    if (draining) return;
+    draining = true;
+    // By index: a release may autorelease further objects (children handed back), which land at
+    // the end and go in this same drain. Clearing keeps the room for the next frame's objects.
+    while (released < objects.size()) objects[released++]->release();
+    objects.clear();
+    released = 0;
+    draining = false;
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
-    return std::find(objects.begin(), objects.end(), object) != objects.end();
+    return std::find(objects.begin() + std::ptrdiff_t(released), objects.end(), object) !=
+           objects.end();
 }
 
 } // namespace engine

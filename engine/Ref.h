@@ -34,10 +34,13 @@ public:
     // Releases everything added so far, including what the releases themselves add.
     void drain();
     bool contains(const Ref* object) const;
-    std::size_t size() const { return objects.size(); }
+    std::size_t size() const { return objects.size() - released; }
 
 private:
     std::vector<Ref*> objects;
+    // During a drain, how many of `objects` have been released already.
+    std::size_t released = 0;
+    bool draining = false;
 };
 
 // Allocates T, runs its init(args...), and returns it autoreleased; nullptr when init fails.

@@ -70,7 +70,8 @@ void Scheduler::update(float dt) {
     }
     std::size_t timerCount = timers.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
-        if (!timers[i].alive || !timers[i].node->isRunning()) continue;
+        // An empty callback is one already running further up (an update inside a callback).
+        if (!timers[i].alive || !timers[i].fn || !timers[i].node->isRunning()) continue;
         timers[i].elapsed += dt;
         if (timers[i].elapsed + timerEpsilon < timers[i].interval) continue;
         Node* node = timers[i].node;
@@ -82,11 +83,13 @@ void Scheduler::update(float dt) {
                                     ? std::max(0.0, timers[i].elapsed - timers[i].interval)
                                     : 0.0;
         }
-        // Copy: the callback may unschedule itself or schedule more, which touches the vector.
-        std::function<void(float)> fn = timers[i].fn;
+        // Moved out for the call, not copied: the callback may schedule more, which can move the
+        // vector under it. Indexes hold while updating, so a repeating timer gets it back after.
+        std::function<void(float)> fn = std::move(timers[i].fn);
         node->retain();
         fn(elapsed);
         node->release();
+        if (timers[i].alive) timers[i].fn = std::move(fn);
     }
     if (outer) {
         updating = false;

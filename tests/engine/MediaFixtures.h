@@ -33,13 +33,16 @@ public:
                               ":sample_rate=" + std::to_string(rate) +
                               ":duration=" + std::to_string(seconds) + " -c:a aac -b:a 96k");
     }
-    // A test picture at 25 frames a second with a tone, H.264 and AAC in an ".mp4".
-    std::string video(const std::string& name, double seconds, int width, int height) const {
+    // A test picture, H.264 in an ".mp4", with a tone as AAC unless silent.
+    std::string video(const std::string& name, double seconds, int width, int height,
+                      int framesPerSecond = 25, bool sound = true) const {
         std::string d = std::to_string(seconds);
-        return make(name, "-f lavfi -i testsrc=size=" + std::to_string(width) + "x" +
-                              std::to_string(height) + ":rate=25:duration=" + d +
-                              " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + d +
-                              " -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
+        std::string picture = "-f lavfi -i testsrc=size=" + std::to_string(width) + "x" +
+                              std::to_string(height) + ":rate=" + std::to_string(framesPerSecond) +
+                              ":duration=" + d;
+        if (!sound) return make(name, picture + " -c:v libx264 -pix_fmt yuv420p");
+        return make(name, picture + " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" +
+                              d + " -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest");
     }
     // Bytes that are no media file at all, under a media file's name.
     std::string garbage(const std::string& name) const {

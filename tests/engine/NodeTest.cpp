@@ -1,6 +1,8 @@
 // The scene graph: draw order, transforms, and removal while callbacks run.
 #include "support/HeadlessDriver.h"
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -28,10 +30,24 @@ public:
         ++updates;
         if (onUpdate) onUpdate();
     }
+    void onEnter() override {
+        engine::Node::onEnter();
+        ++entered;
+        if (onEntering) onEntering();
+    }
+    void onExit() override {
+        ++left;
+        if (onLeaving) onLeaving();
+        engine::Node::onExit();
+    }
     std::string label;
     std::vector<std::string>* log = nullptr;
     std::function<void()> onUpdate;
+    std::function<void()> onEntering;
+    std::function<void()> onLeaving;
     int updates = 0;
+    int entered = 0;
+    int left = 0;
 };
 
 class NodeTest : public ::testing::Test {
@@ -131,6 +147,41 @@ TEST_F(NodeTest, NodesRemovedDuringUpdateStayAliveUntilTheFrameEnds) {
     driver.step(3);
 }
 
+TEST_F(NodeTest, ChildrenChangedWhileTheirParentEntersOrLeavesHearItExactlyOnce) {
+    Probe* parent = Probe::make("parent", nullptr);
+    Probe* first = Probe::make("first", nullptr);
+    Probe* second = Probe::make("second", nullptr);
+    Probe* third = Probe::make("third", nullptr);
+    for (Probe* p : {first, second, third})
+        parent->addChild(p);
+    // Entering, the first child takes its sibling off and puts a newcomer in front of itself.
+    Probe* newcomer = Probe::make("newcomer", nullptr);
+    first->onEntering = [=] {
+        second->removeFromParent();
+        parent->addChild(newcomer, -1);
+    };
+    second->retain(); // to look at it once it is off
+    scene->addChild(parent);
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_EQ(second->entered, 0);
+    for (Probe* p : {first, third, newcomer}) {
+        SCOPED_TRACE(p->label);
+        EXPECT_TRUE(p->isRunning());
+        EXPECT_EQ(p->entered, 1);
+    }
+    // Leaving, the last child takes the first off after it has already left.
+    third->onLeaving = [=] { first->removeFromParent(); };
+    parent->removeFromParent();
+    for (Probe* p : {first, third, newcomer}) {
+        SCOPED_TRACE(p->label);
+        EXPECT_FALSE(p->isRunning());
+        EXPECT_EQ(p->left, 1);
+    }
+    EXPECT_EQ(parent->getChildrenCount(), 2u);
+    driver.step();
+    second->release();
+}
+
 TEST_F(NodeTest, NodesRemovedDuringScheduledCallbacksAreSkipped) {
     Probe* a = Probe::make("a", nullptr);
     Probe* b = Probe::make("b", nullptr);
@@ -214,6 +265,19 @@ TEST_F(NodeTest, AnAutoreleasedNodeNobodyKeepsIsGoneAfterTheFrame) {
     EXPECT_EQ(destroyed, 1);
     driver.step();
     EXPECT_EQ(destroyed, 2);
+
+    // Taken off without cleanup, a node still holds its touch listener; going, it hands that to
+    // the pool while the pool drains, and the same drain takes it.
+    auto* listening = engine::createAutoreleased<Counted>();
+    listening->counter = &destroyed;
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        engine::EventListenerTouchOneByOne::create(), listening);
+    scene->addChild(listening);
+    driver.step();
+    listening->removeFromParentAndCleanup(false);
+    driver.step();
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(engine::AutoreleasePool::getInstance().size(), 0u);
 }
 
 } // namespace

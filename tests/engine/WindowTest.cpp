@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -23,11 +27,18 @@ bool haveCommand(const char* name) {
     return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A child process with its output in files; ended (by its id) when it goes.
+using Clock = std::chrono::steady_clock;
+
+// Every wait has an end: a loaded CI machine is slow, but a lost signal must fail, not hang.
+constexpr std::chrono::seconds patience{60};
+
+// A child process whose stdout comes back through a pipe (read as it arrives) and whose stderr
+// goes to a file; ended, by its id, when the object goes.
 class Child {
 public:
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
-          const std::string& out, const std::string& err) {
+          const std::string& errFile)
+        : errPath(errFile) {
         std::vector<std::string> env(extraEnv);
         for (char** e = environ; *e != nullptr; ++e)
             env.emplace_back(*e);
@@ -39,64 +50,108 @@ public:
         for (const std::string& e : env)
             envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+        posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        out = ends[0];
     }
-    ~Child() { stop(); }
+    ~Child() {
+        stop();
+        if (out >= 0) close(out);
+    }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
     bool started() const { return pid > 0; }
-    // Asks politely and waits; returns the exit status, or -1.
+
+    // Waits until the output holds `text` `count` times; false when the child closes its output
+    // (it died) or the patience runs out first.
+    bool waitFor(const std::string& text, int count = 1) {
+        Clock::time_point deadline = Clock::now() + patience;
+        for (;;) {
+            if (occurrences(text) >= count) return true;
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0 || !readSome(int(left.count()))) return false;
+        }
+    }
+    // What it has written so far.
+    const std::string& output() {
+        while (readSome(0)) {
+        }
+        return text;
+    }
+    std::string errors() const { return slurp(errPath); }
+
+    // Asks it to end and waits (bounded); the exit code, or -1 when it had to be killed or died
+    // of a signal.
     int stop() {
         if (pid <= 0) return -1;
         kill(pid, SIGTERM);
         int status = 0;
-        for (int i = 0; i < 100; ++i) {
-            if (waitpid(pid, &status, WNOHANG) == pid) {
+        Clock::time_point deadline = Clock::now() + patience;
+        while (waitpid(pid, &status, WNOHANG) != pid) {
+            if (Clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
                 pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return -1;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
         pid = -1;
-        return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    int occurrences(const std::string& what) const {
+        int found = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++found;
+        return found;
+    }
+    // Reads what has arrived within `waitMs`; false at the end of the output or when nothing came.
+    bool readSome(int waitMs) {
+        if (out < 0) return false;
+        pollfd p{out, POLLIN, 0};
+        int ready = poll(&p, 1, waitMs);
+        if (ready < 0 && errno == EINTR) return true;
+        if (ready <= 0) return false;
+        char buffer[512];
+        ssize_t got = read(out, buffer, sizeof buffer);
+        if (got <= 0) {
+            close(out);
+            out = -1;
+            return false;
+        }
+        text.append(buffer, std::size_t(got));
+        return true;
+    }
+
     pid_t pid = -1;
+    int out = -1;
+    std::string text;
+    std::string errPath;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Waits (for a generous while: a loaded CI machine is slow) until `path` holds `text`.
-bool waitFor(const std::string& path, const std::string& text, int count = 1, int tries = 400) {
-    for (int i = 0; i < tries; ++i) {
-        std::string got = slurp(path);
-        int found = 0;
-        for (std::size_t at = got.find(text); at != std::string::npos; at = got.find(text, at + 1))
-            ++found;
-        if (found >= count) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
+// Runs an X client to its end (bounded) and returns its output without the final newline.
 std::string run(const std::string& display, const std::string& command) {
-    std::string full = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    std::string full = "DISPLAY=" + display + " timeout " + std::to_string(patience.count()) + " " +
+                       command + " 2>/dev/null";
     std::string out;
     if (FILE* pipe = popen(full.c_str(), "r")) {
         char buffer[256];
@@ -122,29 +177,29 @@ std::vector<std::pair<float, float>> touches(const std::string& output, const st
     return found;
 }
 
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
 class WindowUnderXvfb : public testing::Test {
 protected:
     void SetUp() override {
         if (!haveCommand("Xvfb") || !haveCommand("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is not installed";
-        // A fresh display for every test, so no test ever talks to the previous one's server.
-        static int used = 0;
-        int number = 60 + int(getpid() % 300) + 7 * used++;
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-            ++number;
-        display = ":" + std::to_string(number);
-        xvfb = std::make_unique<Child>(std::vector<std::string>{"Xvfb", display, "-screen", "0",
-                                                                "1280x720x24", "-nolisten", "tcp"},
-                                       std::vector<std::string>{}, files.path("xvfb.out"),
-                                       files.path("xvfb.err"));
-        ASSERT_TRUE(xvfb->started());
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!std::filesystem::exists(socket)) GTEST_SKIP() << "Xvfb did not start here";
-        // The socket appears before the server answers; wait until it does.
-        for (int i = 0; i < 100 && run(display, "xdotool getmouselocation").empty(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Xvfb picks a free display itself and names it only once it takes connections: every
+        // test has a server of its own, and nobody talks to one too early. Without -noreset it
+        // starts over whenever its last client leaves (the probe's display check is one), and a
+        // client connecting meanwhile may be turned away. A server that died before naming its
+        // display had no client yet, so starting another is safe.
+        for (int attempt = 0; attempt < 3 && display.empty(); ++attempt) {
+            xvfb = std::make_unique<Child>(
+                std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+                                         "1280x720x24", "-nolisten", "tcp"},
+                std::vector<std::string>{}, files.path("xvfb.err"));
+            if (!xvfb->started()) break;
+            if (xvfb->waitFor("\n")) display = ":" + firstLine(xvfb->output());
+        }
+        if (display.empty()) GTEST_SKIP() << "Xvfb did not start here: " << xvfb->errors();
     }
     void TearDown() override {
         probe.reset();
@@ -159,15 +214,18 @@ protected:
                                                                  // The X and GL libraries' own
                                                                  // leaks, not the game's.
                                                                  "ASAN_OPTIONS=detect_leaks=0"},
-                                        files.path("probe.out"), files.path("probe.err"));
+                                        files.path("probe.err"));
         ASSERT_TRUE(probe->started());
+        ASSERT_TRUE(probe->waitFor("launched")) << probe->errors() << xvfb->errors();
         if (waitReady) {
-            ASSERT_TRUE(waitFor(files.path("probe.out"), "ready"))
-                << slurp(files.path("probe.err"));
+            ASSERT_TRUE(probe->waitFor("ready")) << probe->errors() << xvfb->errors();
         }
-        window = run(display, "xdotool search --sync --name 'Purrzap window probe'");
-        ASSERT_FALSE(window.empty());
+        // Clicks reach only a window that is on screen, and only the last one opened.
+        window = firstLine(
+            run(display, "xdotool search --sync --onlyvisible --name '^Purrzap window probe$'"));
+        ASSERT_FALSE(window.empty()) << probe->errors() << xvfb->errors();
     }
+    // One client, so the server moves the pointer before it presses the button.
     void click(int x, int y) {
         run(display, "xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
                          std::to_string(y) + " click 1");
@@ -197,9 +255,9 @@ TEST_F(WindowUnderXvfb, ClicksLandAtDesignCoordinatesThroughTheLetterbox) {
     for (const Case& c : cases) {
         click(c.x, c.y);
         ++n;
-        ASSERT_TRUE(waitFor(files.path("probe.out"), "ended", n)) << "click " << n;
+        ASSERT_TRUE(probe->waitFor("ended", n)) << "click " << n << "\n" << probe->output();
     }
-    std::string out = slurp(files.path("probe.out"));
+    std::string out = probe->output();
     auto began = touches(out, "began");
     auto ended = touches(out, "ended");
     ASSERT_EQ(began.size(), std::size(cases)) << out;
@@ -209,62 +267,63 @@ TEST_F(WindowUnderXvfb, ClicksLandAtDesignCoordinatesThroughTheLetterbox) {
         EXPECT_NEAR(began[i].first, cases[i].designX, 0.5f);
         EXPECT_NEAR(began[i].second, cases[i].designY, 0.5f);
     }
+    // Opening the window hides and shows it once on the way; the game must not hear of that.
+    EXPECT_EQ(out.find("background"), std::string::npos) << out;
     EXPECT_EQ(probe->stop(), 0);
-    EXPECT_EQ(slurp(files.path("probe.err")), "");
+    EXPECT_EQ(probe->errors(), "");
 }
 
 TEST_F(WindowUnderXvfb, MinimisingGoesToTheBackgroundAndBack) {
     startProbe();
-    run(display, "xdotool windowminimize --sync " + window);
-    ASSERT_TRUE(waitFor(files.path("probe.out"), "background")) << slurp(files.path("probe.out"));
+    // There is no window manager here to iconify it; unmapping is what one does to the window.
+    run(display, "xdotool windowunmap --sync " + window);
+    ASSERT_TRUE(probe->waitFor("background")) << probe->output();
     run(display, "xdotool windowmap --sync " + window);
     click(500, 350);
-    ASSERT_TRUE(waitFor(files.path("probe.out"), "foreground")) << slurp(files.path("probe.out"));
-    ASSERT_TRUE(waitFor(files.path("probe.out"), "began"));
+    ASSERT_TRUE(probe->waitFor("foreground")) << probe->output();
+    ASSERT_TRUE(probe->waitFor("began")) << probe->output();
     // Back in the foreground before the touch arrives, and exactly once each way.
-    std::string out = slurp(files.path("probe.out"));
-    EXPECT_LT(out.find("foreground"), out.find("began"));
-    EXPECT_EQ(out.find("background"), out.rfind("background"));
-    EXPECT_EQ(out.find("foreground"), out.rfind("foreground"));
+    std::string out = probe->output();
+    EXPECT_LT(out.find("ready"), out.find("background")) << out;
+    EXPECT_LT(out.find("foreground"), out.find("began")) << out;
+    EXPECT_EQ(out.find("background"), out.rfind("background")) << out;
+    EXPECT_EQ(out.find("foreground"), out.rfind("foreground")) << out;
 }
 
 TEST_F(WindowUnderXvfb, VideoPlaysToItsEndThenTheGameHearsOfIt) {
     if (!MediaFixtures::haveFfmpeg()) GTEST_SKIP() << "no ffmpeg command to make fixtures";
     ASSERT_FALSE(files.video("short.mp4", 0.5, 64, 36).empty());
+    // The world is held while the video plays, so "ready" comes after it.
     startProbe({files.dir(), "short"});
-    ASSERT_TRUE(waitFor(files.path("probe.out"), "over")) << slurp(files.path("probe.err"));
-    // The world was held while the video played and runs again afterwards.
+    ASSERT_TRUE(probe->waitFor("over")) << probe->errors();
     click(500, 350);
-    ASSERT_TRUE(waitFor(files.path("probe.out"), "began"));
-    std::string out = slurp(files.path("probe.out"));
+    ASSERT_TRUE(probe->waitFor("began")) << probe->output();
+    std::string out = probe->output();
     EXPECT_LT(out.find("over"), out.find("began"));
     EXPECT_EQ(out.find("over"), out.rfind("over"));
     EXPECT_EQ(probe->stop(), 0);
-    EXPECT_EQ(slurp(files.path("probe.err")), "");
+    EXPECT_EQ(probe->errors(), "");
 }
 
 TEST_F(WindowUnderXvfb, AClickSkipsTheVideo) {
     if (!MediaFixtures::haveFfmpeg()) GTEST_SKIP() << "no ffmpeg command to make fixtures";
-    ASSERT_FALSE(files.video("long.mp4", 30, 64, 36).empty());
-    // The video holds the world from launch, so no step has run yet: wait for the window only.
+    // Far longer than any wait here, so an "over" can only come from the click.
+    ASSERT_FALSE(files.video("long.mp4", 600, 64, 36, 1, false).empty());
+    // The video holds the world from launch, so no step runs: wait for the launch and the window.
     startProbe({files.dir(), "long"}, false);
-    // A click before the window is on screen goes nowhere, so click until the video answers.
-    bool over = false;
-    for (int i = 0; i < 20 && !over; ++i) {
-        click(500, 350);
-        over = waitFor(files.path("probe.out"), "over", 1, 20);
-    }
-    ASSERT_TRUE(over) << slurp(files.path("probe.err"));
-    // The skipping click is the video's, not the game's.
-    EXPECT_EQ(slurp(files.path("probe.out")).find("began"), std::string::npos);
+    click(500, 350);
+    ASSERT_TRUE(probe->waitFor("over")) << probe->errors();
+    // The world runs again, and the skipping click was the video's, not the game's.
+    ASSERT_TRUE(probe->waitFor("ready")) << probe->errors();
+    EXPECT_EQ(probe->output().find("began"), std::string::npos) << probe->output();
 }
 
 TEST_F(WindowUnderXvfb, ABrokenVideoEndsAtOnceWithOneLine) {
     files.garbage("broken.mp4");
     startProbe({files.dir(), "broken"});
-    ASSERT_TRUE(waitFor(files.path("probe.out"), "over")) << slurp(files.path("probe.err"));
+    ASSERT_TRUE(probe->waitFor("over")) << probe->errors();
     EXPECT_EQ(probe->stop(), 0);
-    std::string said = slurp(files.path("probe.err"));
+    std::string said = probe->errors();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("broken.mp4"), std::string::npos) << said;
 }

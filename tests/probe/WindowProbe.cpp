@@ -47,6 +47,9 @@ public:
             engine::JavaBridge::callStaticVoidMethod("AppActivity", "playVideo",
                                                      "(Ljava/lang/String;)V", {video});
         }
+        // The window is the final one by now (opening the renderer may have replaced the first),
+        // and any video is playing.
+        say("launched", {});
         return true;
     }
     void applicationDidEnterBackground() override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/sdl/MediaDecoder.h"
 #include "engine/backend/sdl/PcmSound.h"
 
 #include <cstdint>
@@ -8,10 +9,7 @@
 #include <string>
 #include <vector>
 
-struct AVCodecContext;
-struct AVFormatContext;
 struct AVFrame;
-struct AVPacket;
 struct SwrContext;
 
 namespace engine {
@@ -45,15 +43,10 @@ private:
     bool decodeMore();
     bool convert(const AVFrame* frame);
 
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
+    MediaDecoder decoder;
     SwrContext* resampler = nullptr;
-    AVPacket* packet = nullptr;
-    AVFrame* frame = nullptr;
-    int streamIndex = -1;
     int rate = 0;
     int channelCount = 0;
-    bool inputDone = false;
     bool finished = false;
     std::vector<int16_t> pending;
     std::size_t pendingPos = 0;

@@ -207,11 +207,17 @@ void SdlPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id, Application&
 }
 
 void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application& app) {
+    // Events can be stale by the time they are read: opening the renderer hides and shows the
+    // window again, and a focus lost and regained comes as two events. Only a window that is
+    // still away sends the game to the background.
+    Uint32 now = SDL_GetWindowFlags(window);
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if ((now & SDL_WINDOW_INPUT_FOCUS) == 0) enterBackground(app);
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        enterBackground(app);
+        if ((now & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) enterBackground(app);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/sdl/MediaDecoder.h"
 #include "engine/backend/sdl/PcmSound.h"
 
 #include <cstdint>
@@ -8,10 +9,6 @@
 #include <string>
 #include <vector>
 
-struct AVCodecContext;
-struct AVFormatContext;
-struct AVFrame;
-struct AVPacket;
 struct SwsContext;
 
 namespace engine {
@@ -47,20 +44,16 @@ private:
     bool decodeNext();
 
     std::string path;
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
+    MediaDecoder decoder;
     SwsContext* scaler = nullptr;
-    AVPacket* packet = nullptr;
-    AVFrame* frame = nullptr;
-    int streamIndex = -1;
     double timeBase = 0;
+    int64_t startStamp = 0;
     int frameWidth = 0;
     int frameHeight = 0;
     std::vector<uint8_t> rgba;
     // The decoded picture waiting for its time.
     bool haveQueued = false;
     double queuedTime = 0;
-    bool inputDone = false;
     bool ended = false;
     bool fresh = false;
     long shown = 0;
