@@ -74,6 +74,8 @@ void drawBullet(Canvas& c, const FrameEntry& entry, int index) {
 
 void drawShell(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
+    // Icons laid edge to edge in a long clip need their own clear column to read as rounds.
+    w -= std::clamp(entry.getInt("gap"), 0, w - 1);
     Rgba body = index == 0 ? col(entry.get("color", "gold")) : col("darkgrey");
     c.rect(0, 0, w, h - 2, body);
     c.rect(0, h - 2, w, 2, index == 0 ? body.lighter(40) : col("grey"));

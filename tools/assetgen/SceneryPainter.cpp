@@ -63,7 +63,12 @@ void drawStreetFront(Canvas& c, const std::string& name, const std::string& styl
     // Roof and chimney.
     Rgba roof = col("slate").darker(15);
     if (style == "house" || style == "terrace") {
-        c.triangle(0, h - roofH, w - 1, h - roofH, w / 2, h - 1, roof);
+        // Neighbouring pieces overlap, so the roof runs the full width: a gable would leave
+        // notches of sky between them.
+        c.rect(0, h - roofH, w, roofH, roof);
+        for (int y = h - roofH + 3; y < h; y += 4)
+            c.rect(0, y, w, 1, roof.darker(20));
+        c.rect(0, h - roofH, w, 2, roof.lighter(20));
         c.rect(w / 4, h - roofH, 6, roofH - 2, col("brick").darker(20));
     } else {
         c.rect(0, h - roofH, w, 4, roof);
@@ -83,7 +88,7 @@ void drawStreetFront(Canvas& c, const std::string& name, const std::string& styl
         c.rect(0, 30, w, 2, col("darkgrey"));
         if (has(name, "Gate")) {
             c.rect(w / 2 - 20, 10, 40, 34, col("darkgrey").darker(20));
-            words(c, "PARK", w / 2 - 18, 36, 36, 10, col("white"), 9);
+            words(c, "PARK", w / 2 - 18, 33, 36, 10, col("white"), 9);
         }
         return;
     }

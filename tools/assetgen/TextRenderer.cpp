@@ -1,5 +1,7 @@
 #include "TextRenderer.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -55,9 +57,14 @@ void TextRenderer::drawCentred(Canvas& canvas, const std::string& text, int x, i
         SDL_FreeSurface(s);
         if (!rgba) return;
         int left = x + (w - rgba->w) / 2;
-        // Centre the capital letters, which is what a label's eye reads.
-        int capTop = (th - ascent) + (ascent - inkHeight);
-        int top = y + h - (h - inkHeight) / 2 + capTop;
+        // Centre the capital letters, which is what a label's eye reads: their foot is the
+        // baseline, `ascent` rows down the rendered line.
+        int capHeight = inkHeight;
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics(f, 'H', &minX, &maxX, &minY, &maxY, &advance) == 0 && maxY > 0)
+            capHeight = std::min(maxY, h);
+        int baseline = y + (h - capHeight) / 2;
+        int top = baseline + ascent - 1;
         auto* px = static_cast<uint8_t*>(rgba->pixels);
         for (int row = 0; row < rgba->h; ++row)
             for (int col = 0; col < rgba->w; ++col) {

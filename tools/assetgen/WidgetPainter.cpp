@@ -76,12 +76,20 @@ void drawBanner(Canvas& c, const FrameEntry& entry, int index) {
 
 void drawHpBar(Canvas& c) {
     int w = c.width(), h = c.height();
-    c.roundRect(0, 0, w, h, 3, Palette::outline());
-    // The health slot along the top; the fill is drawn into it at (2, -9) from the top.
-    c.rect(1, h - 10, w - 2, 8, col("darkgrey"));
-    c.rect(2, h - 9, w - 4, 6, col("black"));
-    words(c, "HP", w - 18, h - 10, 16, 8, col("white"), 8);
-    c.rect(1, 1, w - 2, h - 12, col("darkgrey").darker(30));
+    // The game lays the fill over (2, h - 9) to (2 + 129, h - 3), so that strip is the slot and
+    // nothing else may be painted there: the fill would cover it.
+    const int slotX = 2, slotY = h - 9, slotW = 129, slotH = 6;
+    // Under the bar only the clip icons and the reserve count sit: a light see-through backing
+    // keeps them readable without a dark block over the street.
+    c.roundRect(0, 0, w, slotY - 2, 3, Palette::outline().withAlpha(90));
+    c.roundRect(0, slotY - 3, w, h - slotY + 3, 2, Palette::outline());
+    c.rect(slotX - 1, slotY + slotH, slotW + 2, 1, col("darkgrey"));
+    c.rect(slotX, slotY, slotW, slotH, col("black"));
+    // The caption hangs on a small tab below the left end of the slot, clear of the fill.
+    // The tab reaches down to the top row of the tallest clip icon (12 points from 4 up).
+    int tabY = 15, tabH = slotY - 3 - tabY + 1;
+    c.roundRect(0, tabY, 18, tabH, 2, Palette::outline());
+    words(c, "HP", 2, tabY, 14, tabH, col("white"), 8);
 }
 
 void drawMedal(Canvas& c, const FrameEntry& entry) {
@@ -167,13 +175,18 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         Rgba fill = col(entry.get("color", "outline")).withAlpha(235);
         drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));
         std::string text = entry.get("text");
-        if (!text.empty()) {
+        if (!text.empty() && h >= 40) {
+            // A screen's title: small and well inside the rim, above what the screen lays out.
+            words(c, text, 8, h - 14, w - 16, 11, col("white"), 11);
+        } else if (!text.empty()) {
             int th = std::min(16, h - 4);
             words(c, text, 4, h - th - 2, w - 8, th, col("white"), 14);
         }
     } else if (art == "title") {
-        words(c, entry.get("text"), 0, 0, w, h, col("red"), 24);
+        // A pale second rim keeps red words readable on a red or dark panel.
+        words(c, entry.get("text"), 2, 2, w - 4, h - 4, col("red"), 24);
         c.outline(Palette::outline());
+        c.outline(col("cream"));
     } else if (art == "logo") {
         c.triangle(w / 2 - 46, h - 22, w / 2 - 30, h - 22, w / 2 - 40, h - 4, col("orange"));
         c.triangle(w / 2 + 30, h - 22, w / 2 + 46, h - 22, w / 2 + 40, h - 4, col("orange"));
