@@ -1,8 +1,8 @@
 // The desktop entry: read the command line, set up the engine, run the game.
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
-#include "app/GameEvents.h"
 #include "app/GameApplication.h"
+#include "app/GameEvents.h"
 #include "app/RunReport.h"
 #include "app/Screens.h"
 #include "app/Trace.h"
@@ -41,6 +41,43 @@ int fail(const std::string& message) {
     return exitBadUsage;
 }
 
+// Scene changes and sounds reach the trace from the engine; the game reports the rest itself.
+bool startTrace(const std::string& path) {
+    if (!Trace::open(path)) return false;
+    engine::Director::getInstance()->setSceneChangeObserver([](engine::Scene*) {
+        Trace::event("scene", {{"screen", RunReport::runningScreenName()}});
+    });
+    engine::AudioEngine::getInstance()->setCallObserver([](const engine::AudioCall& call) {
+        bool music = call.kind == engine::AudioCall::Kind::MUSIC_PLAY;
+        if (call.kind != engine::AudioCall::Kind::EFFECT && !music) return;
+        Trace::event(
+            "sound",
+            {{"file", call.file}, {"gain", call.gain}, {"pitch", call.pitch}, {"music", music}});
+    });
+    return true;
+}
+
+std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
+    std::shared_ptr<AutoPlayer> bot = options.autoplay ? std::make_shared<AutoPlayer>() : nullptr;
+    if (options.headless) {
+        auto headless = std::make_unique<engine::HeadlessPlatform>(
+            options.frameSize.value_or(engine::Size(1920, 1080)));
+        headless->setFrameLimit(options.frames.value_or(1));
+        if (bot) headless->setBeforeFrame([bot](long) { bot->beforeFrame(); });
+        if (!options.screenshot.empty())
+            headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
+        return headless;
+    }
+    engine::SdlPlatform::Settings settings;
+    if (options.frameSize) settings.windowSize = *options.frameSize;
+    settings.fullscreen = options.fullscreen;
+    settings.scale = options.scale;
+    settings.frameLimit = options.frames.value_or(-1);
+    settings.screenshotPath = options.screenshot;
+    if (bot) settings.beforeStep = [bot] { bot->beforeFrame(); };
+    return std::make_unique<engine::SdlPlatform>(settings);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,49 +109,12 @@ int main(int argc, char** argv) {
     std::string start = options.start.empty() ? "gallery" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);
 
-    if (!options.trace.empty()) {
-        if (!Trace::open(options.trace)) return exitBadUsage;
-        engine::Director::getInstance()->setSceneChangeObserver([](engine::Scene*) {
-            Trace::event("scene", {{"screen", RunReport::runningScreenName()}});
-        });
-        engine::AudioEngine::getInstance()->setCallObserver([](const engine::AudioCall& call) {
-            bool music = call.kind == engine::AudioCall::Kind::MUSIC_PLAY;
-            if (call.kind != engine::AudioCall::Kind::EFFECT && !music) return;
-            Trace::event("sound", {{"file", call.file},
-                                   {"gain", call.gain},
-                                   {"pitch", call.pitch},
-                                   {"music", music}});
-        });
-    }
+    if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
 
-    std::unique_ptr<engine::Platform> platform;
     // Headless, videos end by themselves after a few frames; the window plays them.
     std::unique_ptr<engine::DesktopActivity> activity;
-    if (options.headless) {
-        activity = std::make_unique<engine::DesktopActivity>();
-        auto headless =
-            std::make_unique<engine::HeadlessPlatform>(options.frameSize.value_or(engine::Size(1920, 1080)));
-        headless->setFrameLimit(options.frames.value_or(1));
-        if (options.autoplay) {
-            auto bot = std::make_shared<AutoPlayer>();
-            headless->setBeforeFrame([bot](long) { bot->beforeFrame(); });
-        }
-        if (!options.screenshot.empty())
-            headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
-        platform = std::move(headless);
-    } else {
-        engine::SdlPlatform::Settings settings;
-        if (options.frameSize) settings.windowSize = *options.frameSize;
-        settings.fullscreen = options.fullscreen;
-        settings.scale = options.scale;
-        settings.frameLimit = options.frames.value_or(-1);
-        settings.screenshotPath = options.screenshot;
-        if (options.autoplay) {
-            auto bot = std::make_shared<AutoPlayer>();
-            settings.beforeStep = [bot] { bot->beforeFrame(); };
-        }
-        platform = std::make_unique<engine::SdlPlatform>(settings);
-    }
+    if (options.headless) activity = std::make_unique<engine::DesktopActivity>();
+    std::unique_ptr<engine::Platform> platform = makePlatform(options);
 
     std::unique_ptr<GameApplication> app(
         purrzapNativeEntry([start] { return Screens::createLayer(start); }));
