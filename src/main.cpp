@@ -18,6 +18,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/desktop/DesktopActivity.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -50,9 +51,12 @@ bool startTrace(const std::string& path) {
     engine::AudioEngine::getInstance()->setCallObserver([](const engine::AudioCall& call) {
         bool music = call.kind == engine::AudioCall::Kind::MUSIC_PLAY;
         if (call.kind != engine::AudioCall::Kind::EFFECT && !music) return;
-        Trace::event(
-            "sound",
-            {{"file", call.file}, {"gain", call.gain}, {"pitch", call.pitch}, {"music", music}});
+        // Levels are single precision; four places say all there is to say about them.
+        auto level = [](float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; };
+        Trace::event("sound", {{"file", call.file},
+                               {"gain", level(call.gain)},
+                               {"pitch", level(call.pitch)},
+                               {"music", music}});
     });
     return true;
 }
