@@ -23,6 +23,49 @@ void words(Canvas& c, const std::string& text, int x, int y, int w, int h, Rgba 
     TextRenderer::getInstance().drawCentred(c, text, x, y, w, h, ink, size);
 }
 
+// A sky is banded by height on the screen, not within the picture, so neighbouring pieces of a
+// wave that sit at different heights still join: `top` is the picture's top edge above the
+// bottom of the screen.
+struct SkyTones {
+    const char* name;
+    Rgba horizon, zenith;
+};
+
+Rgba mix(Rgba a, Rgba b, int percentOfB) {
+    auto m = [percentOfB](uint8_t x, uint8_t y) {
+        return uint8_t((x * (100 - percentOfB) + y * percentOfB) / 100);
+    };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
+}
+
+Rgba skyAt(const std::string& sky, int screenY) {
+    // Kept pale and grey so the warm cats and the white HUD stay the brightest things on screen.
+    static const SkyTones tones[] = {
+        {"day", col("sky").lighter(30), col("sky").darker(5)},
+        {"dusk", mix(col("plum"), col("sand"), 45), col("slate").darker(30)},
+        {"smoke", mix(col("grey"), col("sand"), 40), col("darkgrey")},
+    };
+    constexpr int horizonY = 80, zenithY = 200, bands = 6;
+    for (const SkyTones& t : tones) {
+        if (sky != t.name) continue;
+        int band = std::clamp((screenY - horizonY) * bands / (zenithY - horizonY), 0, bands - 1);
+        return mix(t.horizon, t.zenith, band * 100 / (bands - 1));
+    }
+    return Palette::get(""); // an unknown sky shows as the palette's typo colour
+}
+
+// Lays the sky behind whatever the piece left transparent or see-through.
+void putSkyBehind(Canvas& c, const std::string& sky, int top) {
+    int w = c.width(), h = c.height();
+    Canvas behind(w, h);
+    for (int y = 0; y < h; ++y)
+        behind.rect(0, y, w, 1, skyAt(sky, top - h + y));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            behind.blend(x, y, c.at(x, y));
+    c = behind;
+}
+
 void windowAt(Canvas& c, int x, int y, int w, int h, bool lit) {
     c.rect(x - 1, y - 1, w + 2, h + 2, col("outline"));
     c.rect(x, y, w, h, lit ? col("yellow").darker(20) : col("glass").darker(10));
@@ -77,6 +120,7 @@ void drawStreetFront(Canvas& c, const std::string& name, const std::string& styl
     int groundY = 22;
     if (style == "park") {
         c.fill(Palette::transparent);
+        c.rect(0, 0, w, 32, col("moss").darker(15)); // the lawn up to the railings
         for (int t = 0; t < w / 50 + 1; ++t) {
             int tx = 20 + t * 50 + int(seed % 17);
             c.rect(tx - 2, 10, 5, h / 3, col("brown"));
@@ -566,5 +610,7 @@ bool SceneryPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
     } else {
         return false;
     }
+    std::string sky = entry.get("sky");
+    if (!sky.empty()) putSkyBehind(c, sky, entry.getInt("top", c.height()));
     return true;
 }

@@ -18,7 +18,7 @@ TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string trace = std::string(dir) + "/trace.jsonl";
     std::string command = std::string(PURRZAP_BINARY) +
-                          " --headless --start wave:1-1 --autoplay --seed 1 --frames 4000"
+                          " --headless --start wave:1-1 --autoplay --seed 1 --frames 4000 --strict-assets"
                           " --report - --save-dir " + dir + " --trace " + trace + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
