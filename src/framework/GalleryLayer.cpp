@@ -17,8 +17,10 @@
 namespace {
 
 constexpr const char* galleryFont = "font_taile.ttf";
+constexpr float headerSize = 10;
 constexpr float headerHeight = 14;
-constexpr float captionHeight = 16;
+// Pixel-filtered text runs its letters and digits together below 8 points.
+constexpr float captionSize = 8;
 
 // "standardNormalWalk12" -> ("standardNormalWalk", 12); no trailing number -> ("", 0).
 std::pair<std::string, int> splitFrameName(const std::string& name) {
@@ -95,9 +97,9 @@ void GalleryLayer::showPage(int index) {
 
     engine::Size size = getContentSize();
     std::string title = "Gallery  page " + std::to_string(page + 1) + "/" +
-                        std::to_string(getPageCount()) + "  (" +
-                        std::to_string(animations.size()) + " animations)  tap < >";
-    engine::Label* header = engine::Label::createWithTTF(title, galleryFont, 8);
+                        std::to_string(getPageCount()) + "   " + std::to_string(animations.size()) +
+                        " animations   tap < >";
+    engine::Label* header = engine::Label::createWithTTF(title, galleryFont, headerSize);
     if (header != nullptr) {
         header->setAnchorPoint({0, 1});
         header->setPosition(4, size.height - 2);
@@ -114,25 +116,28 @@ void GalleryLayer::showPage(int index) {
         float left = (i % columns) * cellW;
         float bottom = size.height - headerHeight - (i / columns + 1) * cellH;
 
-        GameSprite* sprite = GameSprite::create();
-        sprite->setSprite(data);
-        engine::Size frame = sprite->getContentSize();
-        float room = cellH - captionHeight - 2;
-        float scale = std::min({1.0f, (cellW - 4) / std::max(1.0f, frame.width),
-                                room / std::max(1.0f, frame.height)});
-        sprite->setScale(scale);
-        sprite->setPosition(left + (cellW - frame.width * scale) / 2,
-                            bottom + captionHeight + (room - frame.height * scale) / 2);
-        pageNode->addChild(sprite);
-
-        std::string caption = data.baseName + "\n" + data.sheet + " x" +
-                              std::to_string(data.frameCount);
+        std::string caption =
+            data.baseName + "\n" + data.sheet + " x" + std::to_string(data.frameCount);
         engine::Label* label = engine::Label::createWithTTF(
-            caption, galleryFont, 6, engine::TextHAlignment::CENTER, cellW - 2);
+            caption, galleryFont, captionSize, engine::TextHAlignment::CENTER, cellW - 2);
+        // The picture sits above the caption as the font really sets it.
+        float captionTop = bottom + 1;
         if (label != nullptr) {
             label->setAnchorPoint({0.5f, 0});
             label->setPosition(left + cellW / 2, bottom + 1);
             pageNode->addChild(label);
+            captionTop += label->getContentSize().height;
         }
+
+        GameSprite* sprite = GameSprite::create();
+        sprite->setSprite(data);
+        engine::Size frame = sprite->getContentSize();
+        float room = bottom + cellH - captionTop - 2;
+        float scale = std::min(
+            {1.0f, (cellW - 4) / std::max(1.0f, frame.width), room / std::max(1.0f, frame.height)});
+        sprite->setScale(scale);
+        sprite->setPosition(left + (cellW - frame.width * scale) / 2,
+                            captionTop + 1 + (room - frame.height * scale) / 2);
+        pageNode->addChild(sprite);
     }
 }

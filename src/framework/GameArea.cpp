@@ -1,5 +1,7 @@
 #include "framework/GameArea.h"
 
+#include "player/Bullet.h"
+
 GameArea* GameArea::create() { return engine::createAutoreleased<GameArea>(); }
 
 GameArea::~GameArea() {
@@ -8,3 +10,5 @@ GameArea::~GameArea() {
 }
 
 void GameArea::postConstruct() { currentGameArea = this; }
+
+std::vector<Bullet*> GameArea::getCurrentBullets() { return childrenOfKind<Bullet>(); }

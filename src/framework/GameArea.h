@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Bullet;
 class Enemy;
 
 // The container of one wave's world: the party, the scenery, the spawner and every live gameplay
@@ -18,6 +19,7 @@ public:
     static GameArea* getCurrentGameArea() { return currentGameArea; }
     static void clearGameAreaInstance() { currentGameArea = nullptr; }
     static std::vector<Enemy*> getCurrentEnemies();
+    static std::vector<Bullet*> getCurrentBullets();
 
     // Direct children of the current area that are a T (or derive from one), in child order.
     template <typename T> static std::vector<T*> childrenOfKind() {

@@ -8,6 +8,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 
+#include <cmath>
+
 GameSprite* GameSprite::create() { return engine::createAutoreleased<GameSprite>(); }
 
 bool GameSprite::init() {
@@ -86,7 +88,9 @@ void GameSprite::setSpriteFrames(const std::vector<engine::SpriteFrame*>& list) 
 void GameSprite::setFps(int fps) { framePeriod = fps == 0 ? -1.0f : 1.0f / fps; }
 
 int GameSprite::getFps() const {
-    return framePeriod < 0 ? 0 : static_cast<int>(1.0f / framePeriod);
+    // The period is always 1/fps; rounding undoes the float error that truncation would turn
+    // into one frame per second less (30 would read back as 29).
+    return framePeriod < 0 ? 0 : static_cast<int>(std::lround(1.0 / framePeriod));
 }
 
 void GameSprite::setFrameIndex(int index) {
@@ -122,7 +126,8 @@ void GameSprite::update(float dt) {
         int next = frameIndex + 1;
         if (next >= getNumberOfFrames()) {
             next = 0;
-            if (callbackObject != nullptr) callbackObject->animationEnd();
+            if (animationFinishedCallbackObject != nullptr)
+                animationFinishedCallbackObject->animationEnd();
         }
         if (framePeriod > 0) {
             frameIndex = next;

@@ -50,7 +50,9 @@ public:
     // intersect (touching edges count).
     bool isCollidingWith(GameSprite* other) const;
 
-    void setAnimationFinishedCallbackObject(GameObject* object) { callbackObject = object; }
+    void setAnimationFinishedCallbackObject(GameObject* object) {
+        animationFinishedCallbackObject = object;
+    }
     void setPlayWhenPaused(bool play) { playWhenPaused = play; }
     bool getPlayWhenPaused() const { return playWhenPaused; }
 
@@ -67,5 +69,6 @@ private:
     bool playWhenPaused = false;
     engine::Rect collisionBox;
     engine::Vec2 origin;
-    GameObject* callbackObject = nullptr;
+    // Not owned: the owner holds the sprite.
+    GameObject* animationFinishedCallbackObject = nullptr;
 };

@@ -1,11 +1,10 @@
 #include "framework/TimeKeeper.h"
 
 TimeKeeper* TimeKeeper::getInstance() {
-    static TimeKeeper* instance = [] {
-        TimeKeeper* keeper = engine::createAutoreleased<TimeKeeper>();
-        keeper->retain();  // kept for the rest of the process
-        return keeper;
-    }();
+    if (instance == nullptr) {
+        instance = engine::createAutoreleased<TimeKeeper>();
+        instance->retain();
+    }
     return instance;
 }
 

@@ -126,20 +126,9 @@ void GameState::initialSetup() {
     newWeapon = false;
     showNeedCashPlaySurvival = true;
 
-    scrollSpeed = 0;
-    playerWalkSpeed = 0;
+    reset();
     currentZone = 0;
     currentWave = 0;
-    playerHealth = PLAYER_MAX_HEALTH;
-    waveInProgress = false;
-    reloadEnabled = true;
-    shootingEnabled = true;
-    powerupButtonsEnabled = true;
-    paused = false;
-    bossActive = false;
-    bossHealth = 0;
-    bossMaxHealth = 1;
-    powerupPlaying = false;
 
     money = 0;
     tomSelectedWeaponId = 0;

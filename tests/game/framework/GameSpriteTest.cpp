@@ -6,6 +6,7 @@
 #include "framework/GameArea.h"
 #include "framework/GameObject.h"
 #include "framework/GameSprite.h"
+#include "player/Bullet.h"
 #include "state/GameState.h"
 
 #include "engine/SpriteFrameCache.h"
@@ -87,8 +88,14 @@ TEST_F(GameSpriteTest, StoppingTheAnimationInTheWrapCallbackLeavesTheLastFrameSh
     EXPECT_EQ(sprite->getFrameIndex(), 2);
     EXPECT_EQ(sprite->engine::Sprite::getSpriteFrame(), frame("boom3"));
     EXPECT_EQ(sprite->getFps(), 0);
-    sprite->setFps(24);
-    EXPECT_EQ(sprite->getFps(), 24);
+}
+
+TEST_F(GameSpriteTest, EveryRateReadsBackAsSet) {
+    GameSprite* sprite = object->getGameSprite();
+    for (int fps = 1; fps <= 120; ++fps) {
+        sprite->setFps(fps);
+        EXPECT_EQ(sprite->getFps(), fps);
+    }
 }
 
 TEST_F(GameSpriteTest, ANewAnimationSetInTheWrapCallbackStartsOnItsFirstFrame) {
@@ -146,14 +153,19 @@ TEST(GameAreaTest, WithNoCurrentAreaTheListsAreEmpty) {
     HeadlessDriver driver;
     GameArea::clearGameAreaInstance();
     EXPECT_TRUE(GameArea::childrenOfKind<GameObject>().empty());
-    TestLevel* level = driver.runTestLevel([](TestLevel& l) {
+    EXPECT_TRUE(GameArea::getCurrentBullets().empty());
+    Bullet* bullet = nullptr;
+    TestLevel* level = driver.runTestLevel([&](TestLevel& l) {
         l.add(GameObject::create(), 0, 0);
+        bullet = l.add(Bullet::create(), 10, 10);
         engine::Node* plain = engine::Node::create();
         l.getGameArea()->addChild(plain);
         plain->addChild(GameObject::create());
+        plain->addChild(Bullet::create());
     });
     EXPECT_EQ(GameArea::getCurrentGameArea(), level->getGameArea());
-    EXPECT_EQ(GameArea::childrenOfKind<GameObject>().size(), 1u);
+    EXPECT_EQ(GameArea::childrenOfKind<GameObject>().size(), 2u);
+    EXPECT_EQ(GameArea::getCurrentBullets(), std::vector<Bullet*>{bullet});
 }
 
 } // namespace
