@@ -98,7 +98,7 @@ void Director::drawFrame(Renderer& renderer) {
 void Director::endFrame() { AutoreleasePool::getInstance().drain(); }
 
 void Director::mainLoop(float dt) {
-    stepFrame(dt);
+    if (animating) stepFrame(dt);
     endFrame();
 }
 

@@ -58,7 +58,7 @@ public:
     void stepFrame(float dt);
     void drawFrame(Renderer& renderer);
     void endFrame();
-    // A whole frame without drawing.
+    // A whole frame without drawing (nothing steps while the animation is stopped).
     void mainLoop(float dt);
 
     uint64_t getTotalFrames() const { return totalFrames; }

@@ -2,11 +2,9 @@
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
-#include "app/GameEvents.h"
 #include "app/RunReport.h"
 #include "app/Screens.h"
 #include "app/Trace.h"
-#include "level/EnemySpawner.h"
 #include "player/PlayableBase.h"
 
 #include "engine/AudioEngine.h"
@@ -108,7 +106,6 @@ int main(int argc, char** argv) {
     if (!options.saveDir.empty()) engine::UserDefault::setStoreDirectory(options.saveDir);
     if (options.seed) engine::fixWallClock(*options.seed);
     PlayableBase::invincible = options.invincible;
-    EnemySpawner::setSpawnObserver(GameEvents::spawn);
 
     std::string start = options.start.empty() ? "gallery" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);

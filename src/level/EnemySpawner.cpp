@@ -1,5 +1,7 @@
 #include "level/EnemySpawner.h"
 
+#include "app/GameEvents.h"
+
 #include "enemies/EnemyHeadCatBrindle.h"
 #include "enemies/EnemyHeadCatFast.h"
 #include "enemies/EnemyHeadCatFennick.h"
@@ -77,6 +79,7 @@ void EnemySpawner::setSpawnObserver(SpawnObserver observer) {
 }
 
 void EnemySpawner::notifySpawn(int type, engine::Vec2 position) {
+    GameEvents::spawn(type, position.x, position.y);
     if (spawnObserver) spawnObserver(type, position.x, position.y);
 }
 

@@ -14,8 +14,9 @@ class LevelEnemy;
 // stands still. Subclasses supply the list.
 class EnemySpawner : public GameObject {
 public:
-    // Called for every cat a spawner brings in, once it is in the area: its entry's type and
-    // where it was placed. The run report and the trace listen here; empty by default.
+    // Called for every cat a spawner brings in, once it is in the area, with its entry's type
+    // and where it was placed (for tests; the run report and trace hear of it through
+    // GameEvents). Empty by default.
     using SpawnObserver = std::function<void(int type, float x, float y)>;
 
     bool init() override;
@@ -32,7 +33,8 @@ public:
     static LevelEnemy* createEnemyFromType(int type);
 
     static void setSpawnObserver(SpawnObserver observer);
-    // For screens that place cats themselves, so every cat reaches the observer.
+    // Reports a new cat to the game's events and the observer; screens that place cats
+    // themselves call it too.
     static void notifySpawn(int type, engine::Vec2 position);
 
     // Starts at the screen width: the distance is that of the screen's right edge.

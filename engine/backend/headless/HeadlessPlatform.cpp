@@ -38,11 +38,7 @@ int HeadlessPlatform::run(Application& application) {
     return 0;
 }
 
-void HeadlessPlatform::step() {
-    Director* director = Director::getInstance();
-    if (director->isAnimating()) director->stepFrame(frameTime);
-    director->endFrame();
-}
+void HeadlessPlatform::step() { Director::getInstance()->mainLoop(frameTime); }
 
 Renderer& HeadlessPlatform::draw() {
     Director* director = Director::getInstance();
