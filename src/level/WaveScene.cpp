@@ -16,8 +16,6 @@
 #include "engine/Director.h"
 
 void WaveScene::onCreate() {
-    const WaveSceneRow* row = rowFor(zone, wave);
-    if (row == nullptr) return;
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
 
     addChild(GameLoopManager::create());
@@ -42,36 +40,37 @@ void WaveScene::onCreate() {
     gameArea->addChild(upperFill, hudZOrder);
 
     std::vector<GameObject*> lateSetUp;
-    if (row->addBackdrops != nullptr) row->addBackdrops(*gameArea, lateSetUp);
+    if (row.addBackdrops != nullptr) row.addBackdrops(*gameArea, lateSetUp);
 
     TomObject* tom = TomObject::create();
     tom->setPosition(VisualConstants::tomPosition);
     gameArea->addChild(tom, areaZOrder);
 
-    BackgroundController* background = row->background();
+    BackgroundController* background = row.background();
     gameArea->addChild(background, sceneryZOrder);
-    RoadController* road = row->road != nullptr ? row->road() : nullptr;
+    RoadController* road = row.road != nullptr ? row.road() : nullptr;
     if (road != nullptr) gameArea->addChild(road, sceneryZOrder);
 
-    if (row->spawner != nullptr) {
-        EnemySpawner* spawner = row->spawner();
+    if (row.spawner != nullptr) {
+        EnemySpawner* spawner = row.spawner();
         gameArea->addChild(spawner);
         spawner->postConstruct();
     }
 
-    GameObject* notification = row->notification();
+    GameObject* notification = row.notification();
     addChild(notification, notificationZOrder);
     notification->postConstruct();
 
-    if (row->addExtras != nullptr) row->addExtras(*gameArea, lateSetUp);
+    if (row.addExtras != nullptr) row.addExtras(*gameArea, lateSetUp);
 
-    Audio::playBackground(row->music);
+    Audio::playBackground(row.music);
 
     healthBar->postConstruct();
     tom->postConstruct();
     background->postConstruct();
     if (road != nullptr) road->postConstruct();
-    for (GameObject* object : lateSetUp) object->postConstruct();
+    for (GameObject* object : lateSetUp)
+        object->postConstruct();
 
     GameState::getInstance()->scrollSpeed = 1.0f;
 }

@@ -11,10 +11,8 @@ class GameObject;
 class RoadController;
 
 // What sets one career wave apart from the others: its scenery, script, banner, music and the
-// extra objects of its zone. One row per wave in WaveSceneTables.cpp.
+// extra objects of its zone. Each wave's scene class holds its own row, in its wave's folder.
 struct WaveSceneRow {
-    int zone;
-    int wave;
     GameObject* (*notification)();
     BackgroundController* (*background)();
     RoadController* (*road)();  // none where the pieces carry their own floor
@@ -36,24 +34,27 @@ public:
     static constexpr int sceneryZOrder = 1000;
     static constexpr int notificationZOrder = 6000;
 
-    // The row of a career wave (0-based zone and wave), or nullptr.
-    static const WaveSceneRow* rowFor(int zone, int wave);
-
     void onCreate() override;
     GameArea* getGameArea() const { return gameArea; }
 
 protected:
-    WaveScene(int zone, int wave) : zone(zone), wave(wave) {}
+    WaveScene(int zone, int wave, const WaveSceneRow& row) : zone(zone), wave(wave), row(row) {}
 
 private:
     int zone;
     int wave;
+    const WaveSceneRow& row;
     GameArea* gameArea = nullptr;
 };
 
-// One class per wave, as the rest of the game names them; each is just its row.
+// One class per wave, as the rest of the game names them; each is just its row (Self::row).
 template <typename Self, int zoneIndex, int waveIndex> class CareerWaveScene : public WaveScene {
 public:
     static Self* create() { return engine::createAutoreleased<Self>(); }
-    CareerWaveScene() : WaveScene(zoneIndex, waveIndex) {}
+    CareerWaveScene() : WaveScene(zoneIndex, waveIndex, Self::row) {}
 };
+
+// A row's maker for one of its parts: builds a T and hands it over as its Base.
+template <typename Base, typename T> Base* makeAs() {
+    return T::create();
+}

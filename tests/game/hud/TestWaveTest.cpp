@@ -5,7 +5,7 @@
 #include "hud/WaveStartNotification.h"
 #include "world/BackgroundSection.h"
 #include "world/ListBackgroundController.h"
-#include "world/Zone1Wave1BackgroundSectionData.h"
+#include "waves/zone1/wave1/Zone1Wave1BackgroundSectionData.h"
 
 #include "engine/Label.h"
 

@@ -7,7 +7,7 @@
 #include "level/EnemySpawner.h"
 #include "level/LevelSceneFactory.h"
 #include "level/WaveScene.h"
-#include "level/Zone4Wave1Explosions.h"
+#include "waves/zone4/wave1/Zone4Wave1Explosions.h"
 #include "player/TomObject.h"
 #include "state/GameState.h"
 #include "world/ParallaxBackground.h"

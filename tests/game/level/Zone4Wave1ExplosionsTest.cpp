@@ -7,7 +7,7 @@
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "level/LevelSceneFactory.h"
-#include "level/Zone4Wave1Explosions.h"
+#include "waves/zone4/wave1/Zone4Wave1Explosions.h"
 #include "state/GameState.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "world/ListBackgroundController.h"
 #include "world/RoadSectionData.h"
 #include "world/SuburbanRoadController.h"
-#include "world/Zone1Wave1BackgroundController.h"
+#include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "world/RoadSectionData.h"
 #include "world/SuburbanRoadController.h"
-#include "world/Zone3Wave1RoadController.h"
-#include "world/Zone4Wave2RoadController.h"
-#include "world/Zone4Wave5RoadController.h"
+#include "waves/zone3/wave1/Zone3Wave1RoadController.h"
+#include "waves/zone4/wave2/Zone4Wave2RoadController.h"
+#include "waves/zone4/wave5/Zone4Wave5RoadController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "game/world/SceneryFixture.h"
 
 #include "world/SuburbanRoadController.h"
-#include "world/Zone1Wave1BackgroundController.h"
-#include "world/Zone3Wave4BackgroundController.h"
-#include "world/Zone3Wave4RoadController.h"
-#include "world/Zone4Wave2BackgroundController.h"
-#include "world/Zone4Wave2RoadController.h"
+#include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
+#include "waves/zone3/wave4/Zone3Wave4BackgroundController.h"
+#include "waves/zone3/wave4/Zone3Wave4RoadController.h"
+#include "waves/zone4/wave2/Zone4Wave2BackgroundController.h"
+#include "waves/zone4/wave2/Zone4Wave2RoadController.h"
 
 #include <gtest/gtest.h>
 

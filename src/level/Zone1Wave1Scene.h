@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone1Wave1Scene final : public CareerWaveScene<Zone1Wave1Scene, 0, 0> {};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone1Wave4Scene final : public CareerWaveScene<Zone1Wave4Scene, 0, 3> {};

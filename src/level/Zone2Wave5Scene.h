@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone2Wave5Scene final : public CareerWaveScene<Zone2Wave5Scene, 1, 4> {};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone3Wave1Scene final : public CareerWaveScene<Zone3Wave1Scene, 2, 0> {};

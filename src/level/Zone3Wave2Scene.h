@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone3Wave2Scene final : public CareerWaveScene<Zone3Wave2Scene, 2, 1> {};

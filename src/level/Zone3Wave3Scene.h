@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone3Wave3Scene final : public CareerWaveScene<Zone3Wave3Scene, 2, 2> {};

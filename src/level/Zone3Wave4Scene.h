@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone3Wave4Scene final : public CareerWaveScene<Zone3Wave4Scene, 2, 3> {};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone3Wave5Scene final : public CareerWaveScene<Zone3Wave5Scene, 2, 4> {};

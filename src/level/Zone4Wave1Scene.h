@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone4Wave1Scene final : public CareerWaveScene<Zone4Wave1Scene, 3, 0> {};

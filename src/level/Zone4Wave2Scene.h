@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone4Wave2Scene final : public CareerWaveScene<Zone4Wave2Scene, 3, 1> {};

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone4Wave3Scene final : public CareerWaveScene<Zone4Wave3Scene, 3, 2> {};

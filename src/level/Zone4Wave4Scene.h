@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone4Wave4Scene final : public CareerWaveScene<Zone4Wave4Scene, 3, 3> {};

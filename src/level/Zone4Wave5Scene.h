@@ -1,5 +1,0 @@
-#pragma once
-
-#include "level/WaveScene.h"
-
-class Zone4Wave5Scene final : public CareerWaveScene<Zone4Wave5Scene, 3, 4> {};

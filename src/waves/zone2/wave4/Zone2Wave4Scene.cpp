@@ -1,0 +1,15 @@
+#include "waves/zone2/wave4/Zone2Wave4Scene.h"
+
+#include "hud/WaveStartNotification.h"
+#include "waves/zone2/wave4/Zone2Wave4BackgroundController.h"
+#include "waves/zone2/wave4/Zone2Wave4EnemySpawner.h"
+#include "waves/zone2/wave4/Zone2Wave4RoadController.h"
+
+const WaveSceneRow Zone2Wave4Scene::row = {
+    makeAs<GameObject, WaveStartNotification>,
+    makeAs<BackgroundController, Zone2Wave4BackgroundController>,
+    makeAs<RoadController, Zone2Wave4RoadController>,
+    makeAs<EnemySpawner, Zone2Wave4EnemySpawner>,
+    "music_level2_wave4.m4a",
+    nullptr,
+    nullptr};

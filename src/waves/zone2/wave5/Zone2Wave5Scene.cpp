@@ -1,0 +1,15 @@
+#include "waves/zone2/wave5/Zone2Wave5Scene.h"
+
+#include "hud/WaveStartNotification.h"
+#include "waves/zone2/wave5/Zone2Wave5BackgroundController.h"
+#include "waves/zone2/wave5/Zone2Wave5EnemySpawner.h"
+#include "waves/zone2/wave5/Zone2Wave5RoadController.h"
+
+const WaveSceneRow Zone2Wave5Scene::row = {
+    makeAs<GameObject, WaveStartNotification>,
+    makeAs<BackgroundController, Zone2Wave5BackgroundController>,
+    makeAs<RoadController, Zone2Wave5RoadController>,
+    makeAs<EnemySpawner, Zone2Wave5EnemySpawner>,
+    "music_level2_wave5.m4a",
+    nullptr,
+    nullptr};

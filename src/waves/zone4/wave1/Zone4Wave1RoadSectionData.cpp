@@ -1,0 +1,11 @@
+#include "waves/zone4/wave1/Zone4Wave1RoadSectionData.h"
+
+namespace {
+constexpr const char* sheet = "level_zone4_wave1";
+} // namespace
+
+using D = Zone4Wave1RoadSectionData;
+
+constinit const RoadSectionData D::hangarFloorA = {sheet, "hangarFloorA", 1, 0, 62, 0};
+constinit const RoadSectionData D::hangarFloorB = {sheet, "hangarFloorB", 1, 0, 62, 0};
+constinit const RoadSectionData D::hangarFloorC = {sheet, "hangarFloorC", 1, 0, 62, 0};

@@ -1,0 +1,34 @@
+#include "waves/zone5/wave1/Zone5Wave1Scene.h"
+
+#include "enemies/EnemyMechPaws.h"
+#include "enemies/EnemyType.h"
+#include "framework/GameArea.h"
+#include "hud/WaveStartNotification.h"
+#include "level/EnemySpawner.h"
+#include "waves/zone5/wave1/Zone5Wave1BackgroundController.h"
+#include "world/SuburbanRoadController.h"
+
+namespace {
+
+// The last zone has no script: its five mechs stand ready from the start.
+void addFinalMechs(GameArea& area, std::vector<GameObject*>&) {
+    const engine::Vec2 mechs[] = {{400, 50}, {450, 60}, {450, 40}, {500, 70}, {500, 30}};
+    for (engine::Vec2 at : mechs) {
+        EnemyMechPaws* mech = EnemyMechPaws::create();
+        mech->setPosition(at);
+        area.addChild(mech);
+        mech->postConstruct();
+        EnemySpawner::notifySpawn(EnemyType::MECH_PAWS, at);
+    }
+}
+
+} // namespace
+
+const WaveSceneRow Zone5Wave1Scene::row = {
+    makeAs<GameObject, WaveStartNotification>,
+    makeAs<BackgroundController, Zone5Wave1BackgroundController>,
+    makeAs<RoadController, SuburbanRoadController>,
+    nullptr,
+    "music_level5_wave1.m4a",
+    nullptr,
+    addFinalMechs};
