@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     std::string error;
     switch (CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case CommandLine::Result::HELP:
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     case CommandLine::Result::ERROR:
         return fail(error);
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine::fixWallClock(*options.seed);
     PlayableBase::invincible = options.invincible;
 
-    std::string start = options.start.empty() ? "gallery" : options.start;
+    std::string start = options.start.empty() ? "title" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);
 
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "purrzap: %zu missing assets\n", files->getMissing().size());
         if (rc == 0) rc = exitMissingAssets;
     }
+    // The activity's pending video timer goes back to the engine while it still drains.
+    activity.reset();
     engine::Director::destroyInstance();
     Trace::close();
     return rc;

@@ -44,6 +44,8 @@ void waveEnd(int zone, int wave) {
     Trace::event("waveEnd", {{"zone", zone}, {"wave", wave}});
 }
 
+void video(const std::string& name) { Trace::event("video", {{"file", name}}); }
+
 void save() {
     ++mutableTallies().saves;
     Trace::event("save");

@@ -14,6 +14,8 @@ void kill(int enemyType, int money);
 // A hit on the player and the health left.
 void damage(int amount, int health);
 void waveEnd(int zone, int wave);
+// A video asked of the platform (the splash, a cutscene).
+void video(const std::string& name);
 void save();
 
 struct Tallies {

@@ -75,13 +75,7 @@ void YouDied::postConstruct() {
 }
 
 Button* YouDied::addButton(const char* frame, int z, void (YouDied::*action)()) {
-    Button* button = Button::create();
-    if (button == nullptr) return nullptr;
-    button->setButtonSprite(sheet, frame);
-    button->setCallback([this, action] { (this->*action)(); });
-    addChild(button, z);
-    button->postConstruct();
-    return button;
+    return Button::addTo(this, sheet, frame, z, [this, action] { (this->*action)(); });
 }
 
 void YouDied::update(float) {
