@@ -51,6 +51,11 @@ void save() {
     Trace::event("save");
 }
 
+void achievement(int id, const std::string& title) {
+    mutableTallies().achievements.push_back(id);
+    Trace::event("achievement", {{"id", id}, {"title", title}});
+}
+
 const Tallies& tallies() { return mutableTallies(); }
 void resetTallies() { mutableTallies() = Tallies{}; }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Where the game reports what happened in a run: each event goes to the trace (--trace) and into
 // the tallies of the run report (--report).
@@ -17,6 +18,8 @@ void waveEnd(int zone, int wave);
 // A video asked of the platform (the splash, a cutscene).
 void video(const std::string& name);
 void save();
+// A survival achievement earned in this run.
+void achievement(int id, const std::string& title);
 
 struct Tallies {
     std::map<std::string, int> spawned;  // by EnemyType name
@@ -27,6 +30,7 @@ struct Tallies {
     int endLevelCalls = 0;
     long firstEndFrame = -1;
     int saves = 0;
+    std::vector<int> achievements; // ids, in the order earned
 };
 const Tallies& tallies();
 void resetTallies();

@@ -68,6 +68,7 @@ nlohmann::ordered_json build(long frames) {
     report["wave"] = {{"endLevelCalls", t.endLevelCalls}, {"firstEndFrame", nullptr}};
     if (t.firstEndFrame >= 0) report["wave"]["firstEndFrame"] = t.firstEndFrame;
     report["saves"] = t.saves;
+    if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
     for (const Section& section : sections()) section(report);
     return report;
 }

@@ -5,6 +5,7 @@
 #include "framework/VisualConstants.h"
 #include "menus/Button.h"
 #include "player/PlayableBase.h"
+#include "state/AchievementManager.h"
 #include "state/GameState.h"
 
 namespace {
@@ -106,4 +107,6 @@ void YouDied::setTwitterButtonEnableState(float) {
     if (shareButton != nullptr) shareButton->setEnabled(TweetManager::getInstance()->canTweet());
 }
 
-void YouDied::test(float) {}
+void YouDied::test(float) {
+    AchievementManager::doTwitterAchievements();
+}
