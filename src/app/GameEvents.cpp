@@ -4,6 +4,8 @@
 #include "app/Trace.h"
 #include "enemies/EnemyType.h"
 #include "level/Level.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupType.h"
 
 #include "engine/Director.h"
 
@@ -47,6 +49,24 @@ void waveEnd(int zone, int wave) {
 void save() {
     ++mutableTallies().saves;
     Trace::event("save");
+}
+
+void pickupsInPlay() {
+    mutableTallies().pickupsInPlay = true;
+}
+
+void crateDropped() {
+    ++mutableTallies().cratesDropped;
+}
+
+void pickup(int kind, float x, float y) {
+    ++mutableTallies().cratesCollected;
+    Trace::event("pickup", {{"kind", PickupConfig::name(kind)}, {"x", x}, {"y", y}});
+}
+
+void powerup(int kind) {
+    ++mutableTallies().powerupsUsed;
+    Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
 }
 
 const Tallies& tallies() { return mutableTallies(); }

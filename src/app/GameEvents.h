@@ -15,6 +15,14 @@ void kill(int enemyType, int money);
 void damage(int amount, int health);
 void waveEnd(int zone, int wave);
 void save();
+// A screen with the powerup bar, where cats may leave crates: the report then lists pickups.
+void pickupsInPlay();
+// A crate a killed cat left.
+void crateDropped();
+// A crate the player collected, and where it lay in the play area.
+void pickup(int kind, float x, float y);
+// A powerup launched from the bar (a PowerupType kind).
+void powerup(int kind);
 
 struct Tallies {
     std::map<std::string, int> spawned;  // by EnemyType name
@@ -25,6 +33,10 @@ struct Tallies {
     int endLevelCalls = 0;
     long firstEndFrame = -1;
     int saves = 0;
+    bool pickupsInPlay = false;
+    int cratesDropped = 0;
+    int cratesCollected = 0;
+    int powerupsUsed = 0;
 };
 const Tallies& tallies();
 void resetTallies();
