@@ -46,6 +46,8 @@ void waveEnd(int zone, int wave) {
     Trace::event("waveEnd", {{"zone", zone}, {"wave", wave}});
 }
 
+void video(const std::string& name) { Trace::event("video", {{"file", name}}); }
+
 void save() {
     ++mutableTallies().saves;
     Trace::event("save");
@@ -67,6 +69,11 @@ void pickup(int kind, float x, float y) {
 void powerup(int kind) {
     ++mutableTallies().powerupsUsed;
     Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
+}
+
+void achievement(int id, const std::string& title) {
+    mutableTallies().achievements.push_back(id);
+    Trace::event("achievement", {{"id", id}, {"title", title}});
 }
 
 const Tallies& tallies() { return mutableTallies(); }

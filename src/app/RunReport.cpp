@@ -72,6 +72,7 @@ nlohmann::ordered_json build(long frames) {
         report["pickups"] = {{"dropped", t.cratesDropped}, {"collected", t.cratesCollected}};
         report["powerupsUsed"] = t.powerupsUsed;
     }
+    if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
     for (const Section& section : sections()) section(report);
     return report;
 }

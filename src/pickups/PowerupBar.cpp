@@ -10,6 +10,7 @@
 #include "pickups/ILikeTrains.h"
 #include "pickups/PowerupType.h"
 #include "pickups/PugBomb.h"
+#include "state/AchievementManager.h"
 
 #include "engine/Director.h"
 
@@ -126,7 +127,10 @@ void PowerupBar::powerupButtonPressed(int slot) {
     if (slot < 0 || slot >= slotCount || state->powerupHeld[slot] == PowerupType::POWERUP_NONE)
         return;
     // The cameo run borrows the slots and counts towards nothing.
-    if (state->gameMode == 1 && !state->cameoModeActive) ++state->survivalPowerupsUsed;
+    if (state->gameMode == 1 && !state->cameoModeActive) {
+        ++state->survivalPowerupsUsed;
+        AchievementManager::checkPowerupsUsedAchievements();
+    }
     GameEvents::powerup(state->powerupHeld[slot]);
     pendingSlot = slot;
     FlashExplosion::flashScreen();

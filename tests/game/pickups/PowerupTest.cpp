@@ -13,6 +13,7 @@
 #include "pickups/PugBomb.h"
 #include "player/PlayableBase.h"
 #include "player/TomArmObject.h"
+#include "state/AchievementData.h"
 
 #include "engine/SpriteFrameCache.h"
 
@@ -285,12 +286,15 @@ TEST_F(PowerupTest, SurvivalCountsEachLaunchOnceAtThePressButNotInTheCameoRun) {
     for (bool cameo : {false, true}) {
         state->gameMode = 1;
         state->cameoModeActive = cameo;
-        state->survivalPowerupsUsed = 7;
+        // One short of the powerup achievement.
+        state->survivalPowerupsUsed = 199;
+        state->achievementUnlocked[AchievementData::BOOM_BEAR] = false;
         startWithBar({PUG, NONE, NONE});
         press(0);
-        EXPECT_EQ(state->survivalPowerupsUsed, cameo ? 7 : 8);
+        EXPECT_EQ(state->survivalPowerupsUsed, cameo ? 199 : 200);
+        EXPECT_EQ(state->achievementUnlocked[AchievementData::BOOM_BEAR], !cameo);
         driver.step(300);
-        EXPECT_EQ(state->survivalPowerupsUsed, cameo ? 7 : 8);
+        EXPECT_EQ(state->survivalPowerupsUsed, cameo ? 199 : 200);
     }
 }
 
