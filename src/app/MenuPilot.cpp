@@ -51,19 +51,15 @@ bool MenuPilot::nextTap(float& x, float& y) {
         lastScene = scene;
         settle = settleFrames;
     }
+    engine::Node* layer = scene->getChildByTag(0);
+    auto* title = dynamic_cast<ModeSelectScene*>(layer);
+    // Nothing shows under the splash's cover; the screen is read once it has gone.
+    if (title != nullptr && title->isCovered()) settle = settleFrames;
     if (settle > 0) {
         --settle;
         return false;
     }
-    engine::Node* layer = scene->getChildByTag(0);
-    if (auto* title = dynamic_cast<ModeSelectScene*>(layer)) {
-        // Nothing shows under the splash's cover; the screen is read once it has gone.
-        if (title->isCovered()) {
-            settle = settleFrames;
-            return false;
-        }
-        return centreOf(title->getCareerButton(), x, y);
-    }
+    if (title != nullptr) return centreOf(title->getCareerButton(), x, y);
     if (auto* hub = dynamic_cast<MainMenu*>(layer)) return centreOf(hub->getMapItem(), x, y);
     if (auto* map = dynamic_cast<MapMenuScene*>(layer)) return centreOf(map->getGoButton(), x, y);
     if (auto* waves = dynamic_cast<WaveSelectScene*>(layer)) {
