@@ -74,6 +74,11 @@ nlohmann::ordered_json build(long frames) {
         report["boss"] = {{"active", state->bossActive},
                           {"health", state->bossHealth},
                           {"maxHealth", state->bossMaxHealth}};
+    if (t.pickupsInPlay) {
+        report["pickups"] = {{"dropped", t.cratesDropped}, {"collected", t.cratesCollected}};
+        report["powerupsUsed"] = t.powerupsUsed;
+    }
+    if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
     for (const Section& section : sections()) section(report);
     return report;
 }

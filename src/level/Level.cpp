@@ -13,6 +13,7 @@
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
+#include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -139,6 +140,7 @@ void Level::enemyKilled(int type) {
         default: break;
         }
         ++state->survivalCatsKilled;
+        AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {
