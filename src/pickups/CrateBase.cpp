@@ -86,8 +86,13 @@ void CrateBase::drop(CrateBase* crate, engine::Vec2 at, int z) {
 
 bool CrateBase::isOnCrate(engine::Vec2 screenPoint) {
     if (takenFrame == currentFrame() && takenBox.containsPoint(screenPoint)) return true;
-    for (CrateBase* crate : GameArea::getCurrentPickups())
-        if (crate->screenBox().containsPoint(screenPoint)) return true;
+    GameArea* area = GameArea::getCurrentGameArea();
+    if (area == nullptr) return false;
+    // The area's own list, not a copy: a touch builds nothing.
+    for (engine::Node* child : area->getChildren()) {
+        auto* crate = dynamic_cast<CrateBase*>(child);
+        if (crate != nullptr && crate->screenBox().containsPoint(screenPoint)) return true;
+    }
     return false;
 }
 

@@ -76,6 +76,9 @@ void PowerupBar::postConstruct() {
     switchButton->setCallback([this] { switchWeapons(); });
     addChild(switchButton, switchZOrder);
 
+    // The shows' art is read now, not in the middle of the wave.
+    for (const char* showSheet : {"sprite_powerup", "sprite_explosions", "sprite_enemies"})
+        GameSprite::cacheSprites(showSheet);
     GameEvents::pickupsInPlay();
     scheduleUpdate();
 }
