@@ -6,6 +6,10 @@
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "menus/Button.h"
+#include "pickups/CrateBase.h"
+#include "pickups/PowerupBar.h"
+#include "pickups/PowerupType.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
 #include "state/GameState.h"
@@ -24,7 +28,42 @@ engine::Vec2 screenCentre(const GameObject* object) {
     return sprite->convertToWorldSpace({box.getMidX(), box.getMidY()});
 }
 
+bool isLivingCat(const Enemy* enemy) {
+    auto* cat = dynamic_cast<const LevelEnemy*>(enemy);
+    return cat != nullptr && cat->getState() == LevelEnemy::STATE_ALIVE;
+}
+
 } // namespace
+
+bool AutoPlayer::usePowerupInCrowd() {
+    int close = 0;
+    for (Enemy* enemy : GameArea::getCurrentEnemies())
+        if (isLivingCat(enemy) && screenCentre(enemy).x < crowdX) ++close;
+    if (close < crowdSize) return false;
+    std::vector<PowerupBar*> bars = GameArea::childrenOfKind<PowerupBar>();
+    if (bars.empty()) return false;
+    const GameState* state = GameState::getInstance();
+    for (int slot = 0; slot < PowerupBar::slotCount; ++slot) {
+        Button* button = bars.front()->getSlotButton(slot);
+        if (button == nullptr || button->getState() == Button::STATE_DISABLED ||
+            state->powerupHeld[slot] == PowerupType::POWERUP_NONE)
+            continue;
+        engine::Vec2 at = screenCentre(button);
+        tap(at.x, at.y);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::collectCrate() {
+    for (CrateBase* crate : GameArea::getCurrentPickups()) {
+        engine::Vec2 at = screenCentre(crate);
+        if (at.x <= 0 || at.x >= VisualConstants::gameWidth) continue;
+        tap(at.x, at.y);
+        return true;
+    }
+    return false;
+}
 
 void AutoPlayer::tap(float x, float y) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
@@ -62,6 +101,7 @@ void AutoPlayer::beforeFrame() {
     for (PlayableBase* character : GameArea::childrenOfKind<PlayableBase>())
         if (character->getIsPlayable()) player = character;
     if (player == nullptr) return;
+    if (usePowerupInCrowd() || collectCrate()) return;
 
     int weapon = state->equippedWeaponId;
     bool emptyClip = state->weaponAmmoInClip[weapon] == 0;
@@ -83,9 +123,8 @@ void AutoPlayer::beforeFrame() {
     engine::Vec2 target;
     int catsOnScreen = 0;
     for (Enemy* enemy : GameArea::getCurrentEnemies()) {
-        auto* cat = dynamic_cast<LevelEnemy*>(enemy);
-        if (cat == nullptr || cat->getState() != LevelEnemy::STATE_ALIVE) continue;
-        engine::Vec2 at = screenCentre(cat);
+        if (!isLivingCat(enemy)) continue;
+        engine::Vec2 at = screenCentre(enemy);
         if (at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
         if (at.x < best) {

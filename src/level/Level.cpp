@@ -12,6 +12,7 @@
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
+#include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -136,6 +137,7 @@ void Level::enemyKilled(int type) {
         default: break;
         }
         ++state->survivalCatsKilled;
+        AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {

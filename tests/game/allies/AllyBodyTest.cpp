@@ -81,7 +81,7 @@ TEST_F(AllyTest, EachCharacterPlayedByThePlayerFiresItsOwnWeaponFromTheFinger) {
         if (c.id != 3) {
             EXPECT_EQ(static_cast<int>(shots.size()), c.projectiles);
         }
-        for (const Shot& s : shots) {
+        for (const AllyShot& s : shots) {
             EXPECT_EQ(s.kind, c.kind);
             EXPECT_EQ(s.penetrating, c.penetrating);
         }

@@ -55,7 +55,7 @@ private:
 };
 
 // What one projectile looked like when it first appeared in the area.
-struct Shot {
+struct AllyShot {
     long frame = 0;
     std::string kind;
     int strength = 0;
@@ -146,7 +146,7 @@ protected:
     // Frames of the first projectile of each shot (projectiles that leave together count once).
     std::vector<long> shotFrames() const {
         std::vector<long> frames;
-        for (const Shot& s : shots)
+        for (const AllyShot& s : shots)
             if (frames.empty() || frames.back() != s.frame) frames.push_back(s.frame);
         return frames;
     }
@@ -163,13 +163,13 @@ protected:
     HeadlessDriver driver;
     GameState* state = nullptr;
     TestLevel* level = nullptr;
-    std::vector<Shot> shots;
+    std::vector<AllyShot> shots;
 
     void scan() {
         if (GameArea::getCurrentGameArea() == nullptr) return;
         for (Bullet* bullet : GameArea::childrenOfKind<Bullet>()) {
             if (dynamic_cast<RocketExplosion*>(bullet) != nullptr) continue;
-            Shot shot{driver.frame(),
+            AllyShot shot{driver.frame(),
                       kindOf(*bullet),
                       bullet->getStrength(),
                       bullet->getDirection(),

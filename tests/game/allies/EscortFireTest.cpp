@@ -55,7 +55,7 @@ TEST_F(AllyTest, EachEscortFiresItsOwnBurstOrVolleyAtACatInRange) {
         long window = heavy ? 12 * 60 : 90;
         std::vector<long> burstFrames;
         int rounds = 0;
-        for (const Shot& s : shots) {
+        for (const AllyShot& s : shots) {
             if (s.frame - first > window) break;
             EXPECT_EQ(s.kind, f.kind);
             EXPECT_EQ(s.penetrating, f.penetrating);
@@ -129,7 +129,7 @@ TEST_F(AllyTest, DirksRocketsAllHeadForTheSameSpotWhateverThePlayerTouched) {
     driver.tap(250, 150);
     runSeconds(3);
     int rockets = 0;
-    for (const Shot& s : shots) {
+    for (const AllyShot& s : shots) {
         if (s.kind != "rocket") continue;
         ++rockets;
         EXPECT_EQ(s.target.x, SoldierArmSupport::escortRocketTarget.x);
