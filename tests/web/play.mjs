@@ -1,7 +1,8 @@
-// Plays the browser build in headless Chromium with a phone's touch screen: the first screen
-// comes up, taps reach a wave and shoot a cat, a sound is decoded and played, a cutscene video
-// ends, the save outlives a reload, and hiding the page pauses the game. Writes screenshots and
-// the measured figures to the output folder.
+// Plays the browser build in headless Chromium with a phone's touch screen: the splash video
+// plays over the canvas and a tap skips it, the title comes up and its buttons lead to a wave,
+// taps shoot a cat, sounds are decoded and played, hiding the page pauses the game, and the save
+// of a finished wave outlives a reload. Writes screenshots and the measured figures (download
+// sizes, time to the first frame, the world step's cost) to the output folder.
 //
 // Usage: node play.mjs SITE_FOLDER OUTPUT_FOLDER
 import {spawn} from 'node:child_process';
@@ -126,20 +127,49 @@ try {
   });
   page.on('pageerror', (error) => errors.push(String(error)));
 
-  // The first screen, as a player opening the address sees it.
-  let opened = await open(page, `trace=${tracePath}`);
-  check('the first screen is drawn', opened.shown);
-  figures.firstFrameMs = await page.evaluate(() => Math.round(Module.purrzap.stats.firstFrameMs));
+  // The title, as a player opening the address sees it: the splash video comes first, over the
+  // canvas, and a tap skips it.
+  await page.goto(`${address}?trace=${tracePath}`, {waitUntil: 'load'});
+  const splash = await waitFor(page, 'the splash video',
+                               () => document.querySelector('.purrzap-video') !== null, 60000);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.screenshot({path: path.join(out, 'splash.png')});
+  const box = splash && await (await page.$('.purrzap-video')).boundingBox();
+  if (box) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  const skipped = await waitFor(page, 'the game to hear the splash ended',
+                                () => Module.purrzap.video.heard === 1 &&
+                                      document.querySelector('.purrzap-video') === null);
+  check('the splash video plays over the canvas and a tap skips it', splash && skipped);
+  const drawn = await waitFor(page, 'the title',
+                              () => Module.purrzap.stats.firstFrameMs !== null, 30000);
+  figures.firstPictureMs = await page.evaluate(() => Math.round(Module.purrzap.stats.firstPictureMs));
+  figures.firstFrameAfterSkipMs = await page.evaluate(() => Math.round(Module.purrzap.stats.firstFrameMs));
   await new Promise((resolve) => setTimeout(resolve, 1500));
-  await page.screenshot({path: path.join(out, 'first-screen.png')});
+  await page.screenshot({path: path.join(out, 'title.png')});
   const firstScenes = (await trace(page)).filter((e) => e.event === 'scene');
   figures.firstScreen = firstScenes.length ? firstScenes[0].screen : null;
-  check('the first screen is named in the trace', figures.firstScreen !== null,
-        String(figures.firstScreen));
+  check('the title is drawn', drawn && figures.firstScreen !== null, String(figures.firstScreen));
+
+  // From the title to the first wave, the way the game's own bot presses through the menus; the
+  // splash plays to its end this time.
+  await page.goto(`${address}?autoplay&seed=1&trace=${tracePath}`, {waitUntil: 'load'});
+  const reached = await waitFor(page, 'the first wave', () => {
+    try {
+      const text = new TextDecoder().decode(Module.FS.readFile('/trace.jsonl'));
+      return /"event":"scene","screen":"Zone1Wave1/.test(text);
+    } catch (error) {
+      return false;
+    }
+  }, 120000);
+  const ended = await page.evaluate(() => Module.purrzap.video.heard);
+  check('the splash plays to its end and the title\'s buttons lead to the first wave',
+        reached && ended === 1,
+        (await trace(page)).filter((e) => e.event === 'scene').map((e) => e.screen).join(' > '));
 
   // A wave, played by touch.
   opened = await open(page, `start=wave:1-1&seed=1&trace=${tracePath}`);
   check('the wave starts', opened.shown);
+  figures.waveFirstFrameMs = await page.evaluate(() => Math.round(Module.purrzap.stats.firstFrameMs));
   await waitFor(page, 'a cat', () => {
     try {
       return new TextDecoder().decode(Module.FS.readFile('/trace.jsonl')).includes('"spawn"');
@@ -192,25 +222,6 @@ try {
   });
   check('a hidden page holds the game still', hidden.during === 0 && hidden.after > 0,
         JSON.stringify(hidden));
-
-  // A cutscene, asked for as the game asks for one (no screen plays one yet): the page plays
-  // the video over the canvas and the game's video-finished entry hears of its end.
-  const video = await page.evaluate(async () => {
-    const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-    const files = Module.FS.readdir('/assets').filter((name) => name.endsWith('.mp4'));
-    if (!files.length) return {error: 'no video in the pack'};
-    const name = files[0].replace(/\.mp4$/, '');
-    const v = Module.purrzap.video;
-    const before = v.heard;
-    Module.ccall('purrzap_web_play_video', null, ['string'], [name]);
-    await wait(300);
-    const shown = document.querySelector('.purrzap-video') !== null;
-    for (let i = 0; i < 300 && v.heard === before; i++) await wait(100);
-    return {name, shown, finished: v.finished, heard: v.heard - before,
-            overlayGone: document.querySelector('.purrzap-video') === null};
-  });
-  check('a cutscene video plays over the canvas, ends, and the game hears of it',
-        video.shown && video.heard === 1 && video.overlayGone, JSON.stringify(video));
 
   // A whole wave played by the built-in bot: the same wave the desktop build is timed on, and
   // its end is saved. The save lives in the browser's storage and is there after a reload.

@@ -276,8 +276,3 @@ int WebPlatform::run(Application& application) {
 
 } // namespace engine
 
-// Asks the page for a cutscene the way the game does, for checking the page's player.
-extern "C" EMSCRIPTEN_KEEPALIVE void purrzap_web_play_video(const char* name) {
-    engine::JavaBridge::callStaticVoidMethod("AppActivity", "playVideo", "(Ljava/lang/String;)V",
-                                             {name});
-}

@@ -9,13 +9,20 @@ Module['purrzap'] = (function () {
     return Module['canvas'] || document.getElementById('canvas');
   }
 
+  // Times from the start of the page's loading, in milliseconds: the first picture of any kind
+  // (a cutscene may come first) and the first frame the game drew.
   const stats = {
+    firstPictureMs: null,
     firstFrameMs: null,
     steps: 0,
     stepMs: 0,
     drawMs: 0,
     firstFrame() {
       this.firstFrameMs = performance.now();
+      this.firstPicture();
+    },
+    firstPicture() {
+      if (this.firstPictureMs === null) this.firstPictureMs = performance.now();
     },
     reportTimes(stepMs, drawMs, steps) {
       this.stepMs += stepMs;
@@ -208,6 +215,7 @@ Module['purrzap'] = (function () {
       element.className = 'purrzap-video';
       element.playsInline = true;
       element.src = this.url;
+      element.addEventListener('playing', () => stats.firstPicture());
       element.addEventListener('ended', () => this.end());
       element.addEventListener('error', () => {
         console.error('purrzap: video ' + path + ' cannot be played');
