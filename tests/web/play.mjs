@@ -167,7 +167,7 @@ try {
         (await trace(page)).filter((e) => e.event === 'scene').map((e) => e.screen).join(' > '));
 
   // A wave, played by touch.
-  opened = await open(page, `start=wave:1-1&seed=1&trace=${tracePath}`);
+  let opened = await open(page, `start=wave:1-1&seed=1&trace=${tracePath}`);
   check('the wave starts', opened.shown);
   figures.waveFirstFrameMs = await page.evaluate(() => Math.round(Module.purrzap.stats.firstFrameMs));
   await waitFor(page, 'a cat', () => {
