@@ -3,6 +3,7 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/AllyStore.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/WeaponMenu.h"
 #include "state/GameState.h"
@@ -22,6 +23,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"gallery", [] { return GalleryLayer::create(); }},
         {"title", [] { return ModeSelectScene::create(); }},
         {"shack", [] { return WeaponMenu::create(); }},
+        {"allies", [] { return AllyStore::create(); }},
     };
     return screens;
 }
