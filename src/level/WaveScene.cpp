@@ -1,11 +1,15 @@
 #include "level/WaveScene.h"
 
+#include "allies/AllyFactory.h"
+#include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"
 #include "level/EnemySpawner.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
@@ -39,12 +43,32 @@ void WaveScene::onCreate() {
     upperFill->setPosition(0, VisualConstants::gameHeight);
     gameArea->addChild(upperFill, hudZOrder);
 
+    PowerupBar* powerupBar = PowerupBar::create();
+    powerupBar->setPosition(VisualConstants::powerupBarPosition);
+    gameArea->addChild(powerupBar, hudZOrder);
+    powerupBar->postConstruct();
+
     std::vector<GameObject*> lateSetUp;
     if (row.addBackdrops != nullptr) row.addBackdrops(*gameArea, lateSetUp);
 
     TomObject* tom = TomObject::create();
     tom->setPosition(VisualConstants::tomPosition);
     gameArea->addChild(tom, areaZOrder);
+
+    // The escorts hired in the ally store, if any: the heavy one at the left edge, the light
+    // one in front of Tom.
+    struct Escort {
+        PlayableBase* ally;
+        engine::Vec2 offset;
+    };
+    for (Escort escort :
+         {Escort{AllyFactory::getSelectedHeavyAlly(), VisualConstants::heavyOffset},
+          Escort{AllyFactory::getSelectedLightAlly(), VisualConstants::lightOffset}}) {
+        if (escort.ally == nullptr) continue;
+        escort.ally->setPosition(VisualConstants::tomPosition + escort.offset);
+        gameArea->addChild(escort.ally, areaZOrder);
+        escort.ally->postConstruct();
+    }
 
     BackgroundController* background = row.background();
     gameArea->addChild(background, sceneryZOrder);
@@ -62,6 +86,7 @@ void WaveScene::onCreate() {
     notification->postConstruct();
 
     if (row.addExtras != nullptr) row.addExtras(*gameArea, lateSetUp);
+    PickupConfig::apply(row.pickups);
 
     Audio::playBackground(row.music);
 
@@ -73,4 +98,26 @@ void WaveScene::onCreate() {
         object->postConstruct();
 
     GameState::getInstance()->scrollSpeed = 1.0f;
+}
+
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {
+    engine::Node* level = area.getParent();
+    BossHealthBar* bar = level != nullptr ? BossHealthBar::create() : nullptr;
+    if (bar == nullptr) return;
+    if (pinnedToCorner) {
+        bar->setAnchorPoint({1, 1});
+        bar->setPosition(VisualConstants::gameWidth,
+                         engine::Director::getInstance()->getVisibleSize().height);
+    }
+    level->addChild(bar, WaveScene::hudZOrder);
+    lateSetUp.push_back(bar);
+}
+
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z) {
+    addBossHealthBar(area, lateSetUp, true);
+    if (boss == nullptr) return;
+    boss->setPosition(at);
+    area.addChild(boss, z);
+    lateSetUp.push_back(boss);
 }
