@@ -4,6 +4,7 @@
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/WeaponMenu.h"
 #include "state/GameState.h"
 
 #include "engine/Scene.h"
@@ -20,6 +21,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
     static const std::map<std::string, LayerFactory> screens = {
         {"gallery", [] { return GalleryLayer::create(); }},
         {"title", [] { return ModeSelectScene::create(); }},
+        {"shack", [] { return WeaponMenu::create(); }},
     };
     return screens;
 }

@@ -14,3 +14,10 @@ void KMenu::showScreen(engine::Node* layer) {
     if (engine::Scene* scene = Screens::sceneWithLayer(layer))
         engine::Director::getInstance()->replaceScene(scene);
 }
+
+engine::Scene* KMenu::getPreviousMenuScene() {
+    const char* hub = "hub";
+    if (prevMenuType == KMENU_SURVIVAL) hub = "survival-menu";
+    else if (prevMenuType == KMENU_MIDWAVE) hub = "midwave";
+    return Screens::sceneWithLayer(Screens::createLayer(hub));
+}

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Node;
+class Scene;
 } // namespace engine
 
 // The base of every menu screen: a Level that runs no wave but keeps the level's touch routing,
@@ -26,4 +27,7 @@ public:
     // Every screen change: a new scene whose only child is `layer` (tag 0) replaces the running
     // one. A layer that could not be built leaves the running screen as it is.
     static void showScreen(engine::Node* layer);
+    // A new scene of the hub recorded in prevMenuType: the survival menu, the mid-wave menu, or
+    // else the career hub. nullptr if that screen could not be built.
+    static engine::Scene* getPreviousMenuScene();
 };
