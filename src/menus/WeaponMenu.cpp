@@ -5,6 +5,7 @@
 #include "hud/WalletDisplay.h"
 #include "menus/Button.h"
 #include "menus/MenuPicture.h"
+#include "menus/PlaySurvivalOverlay.h"
 #include "menus/WeaponButton.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
@@ -157,6 +158,12 @@ void WeaponMenu::onCreate() {
     }
 
     Audio::playMenuSfx("sfx_menu_weaponSelect_entry.m4a");
+    if (!inSurvival() && state->showNeedCashPlaySurvival) {
+        if (PlaySurvivalOverlay* hint = PlaySurvivalOverlay::create()) {
+            addChild(hint, overlayZOrder);
+            hint->postConstruct();
+        }
+    }
     scheduleUpdate();
     update(0);
 }
