@@ -24,9 +24,6 @@ public:
 
     bool init() override;
 
-    // A new scene holding the hub recorded in prevMenuType.
-    static engine::Scene* getPreviousMenuScene();
-
     // Every screen change: a new scene whose only child is `layer` (tag 0) replaces the running
     // one. A layer that could not be built leaves the running screen as it is.
     static void showScreen(engine::Node* layer);
