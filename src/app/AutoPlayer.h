@@ -33,4 +33,5 @@ private:
 
     int cooldown = 0;
     int heavyAllyWait = 0;
+    MenuPilot menus;
 };
