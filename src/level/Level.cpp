@@ -14,6 +14,7 @@
 #include "player/WeaponData.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -113,7 +114,7 @@ void Level::giveMoney(int amount) {
     GameState* state = GameState::getInstance();
     if (state->cameoModeActive) return;
     if (state->gameMode != 1) {
-        moneyAccumulator += amount;
+        moneyAccumulator = saturatingAdd(moneyAccumulator, amount);
         return;
     }
     float fraction = 0.0f;
@@ -123,8 +124,8 @@ void Level::giveMoney(int amount) {
     case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
     default: break;
     }
-    state->money = static_cast<int>(static_cast<float>(amount) * fraction +
-                                    static_cast<float>(state->money));
+    state->money = saturatingInt(static_cast<float>(amount) * fraction +
+                                 static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -135,7 +136,7 @@ void Level::enemyKilled(int type) {
         case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
         default: break;
         }
-        ++state->survivalCatsKilled;
+        state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
         return;
     }
     switch (killKind(type)) {
@@ -164,7 +165,7 @@ void Level::clearKillBuffer() {
 void Level::endLevel() {
     GameState* state = GameState::getInstance();
     GameEvents::waveEnd(state->currentZone, state->currentWave);
-    state->money += moneyAccumulator;
+    state->money = saturatingAdd(state->money, moneyAccumulator);
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;
     PlayableBase::reload(0);
