@@ -15,6 +15,10 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
 
+    // Writes `data` as the whole of the file at `path` (not an asset: a report, a picture, a
+    // recording). False, with `error` saying why, when any of it did not reach the file.
+    static bool writeFile(const std::string& path, const std::string& data, std::string& error);
+
     // The full path of the first match, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }

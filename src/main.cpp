@@ -25,6 +25,8 @@
 
 namespace {
 
+// A report, trace, screenshot or recording that could not be written.
+constexpr int exitOutputFailed = 1;
 constexpr int exitBadUsage = 2;
 constexpr int exitMissingAssets = 3;
 
@@ -122,12 +124,13 @@ int main(int argc, char** argv) {
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
-    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0) rc = 1;
+    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0)
+        rc = exitOutputFailed;
     if (options.strictAssets && !files->getMissing().empty()) {
         std::fprintf(stderr, "purrzap: %zu missing assets\n", files->getMissing().size());
         if (rc == 0) rc = exitMissingAssets;
     }
     engine::Director::destroyInstance();
-    Trace::close();
+    if (!Trace::close() && rc == 0) rc = exitOutputFailed;
     return rc;
 }
