@@ -72,4 +72,13 @@ void FileUtils::reportMissing(const std::string& kind, const std::string& name) 
     std::fprintf(stderr, "purrzap: missing %s \"%s\"\n", kind.c_str(), name.c_str());
 }
 
+void FileUtils::reportBroken(const std::string& kind, const std::string& name,
+                             const std::string& problem) {
+    std::string entry = kind + " " + name;
+    if (std::find(broken.begin(), broken.end(), entry) != broken.end()) return;
+    broken.push_back(entry);
+    std::fprintf(stderr, "purrzap: %s \"%s\" cannot be read: %s\n", kind.c_str(), name.c_str(),
+                 problem.c_str());
+}
+
 } // namespace engine

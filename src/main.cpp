@@ -126,8 +126,10 @@ int main(int argc, char** argv) {
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
     if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0)
         rc = exitOutputFailed;
-    if (options.strictAssets && !files->getMissing().empty()) {
-        std::fprintf(stderr, "purrzap: %zu missing assets\n", files->getMissing().size());
+    std::size_t missing = files->getMissing().size();
+    std::size_t broken = files->getBroken().size();
+    if (options.strictAssets && missing + broken > 0) {
+        std::fprintf(stderr, "purrzap: %zu missing and %zu unreadable assets\n", missing, broken);
         if (rc == 0) rc = exitMissingAssets;
     }
     engine::Director::destroyInstance();

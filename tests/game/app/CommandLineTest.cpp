@@ -1,32 +1,19 @@
 // The real binary, as a player or a script starts it.
+#include "support/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-};
+using GameProcess::Outcome;
 
 Outcome runGame(const std::string& args) {
-    std::string command = std::string(PURRZAP_BINARY) + " " + args + " 2>&1";
-    Outcome result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        result.out += buffer.data();
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return GameProcess::run(args);
 }
 
 TEST(CommandLineTest, TheDesignHeightFollowsTheScreenAndIsCappedAt220) {
