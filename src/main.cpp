@@ -37,6 +37,17 @@ std::string executableDir(const char* argv0) {
     return self.parent_path().string();
 }
 
+// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin; in a build folder it is
+// the assets folder beside the binary. Either way it is found from the binary, never from where
+// the game was started.
+std::string packDir(const std::string& exeDir) {
+    std::error_code ec;
+    std::filesystem::path installed =
+        std::filesystem::path(exeDir).parent_path() / "share" / "purrzap";
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    return exeDir + "/assets";
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "purrzap: %s\n", message.c_str());
     return exitBadUsage;
@@ -89,7 +100,7 @@ int main(int argc, char** argv) {
     std::string error;
     switch (CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case CommandLine::Result::HELP:
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     case CommandLine::Result::ERROR:
         return fail(error);
@@ -103,13 +114,13 @@ int main(int argc, char** argv) {
             return fail("--assets: '" + options.assetsDir + "' is not a folder");
         files->addSearchPath(options.assetsDir);
     }
-    files->addSearchPath(executableDir(argv[0]) + "/assets");
+    files->addSearchPath(packDir(executableDir(argv[0])));
     files->setStrictAssets(options.strictAssets);
     if (!options.saveDir.empty()) engine::UserDefault::setStoreDirectory(options.saveDir);
     if (options.seed) engine::fixWallClock(*options.seed);
     PlayableBase::invincible = options.invincible;
 
-    std::string start = options.start.empty() ? "gallery" : options.start;
+    std::string start = options.start.empty() ? "title" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);
 
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
@@ -132,6 +143,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "purrzap: %zu missing and %zu unreadable assets\n", missing, broken);
         if (rc == 0) rc = exitMissingAssets;
     }
+    // The activity's pending video timer goes back to the engine while it still drains.
+    activity.reset();
     engine::Director::destroyInstance();
     if (!Trace::close() && rc == 0) rc = exitOutputFailed;
     return rc;

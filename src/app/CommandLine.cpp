@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/GameApplication.h"
+#include "app/Screens.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -33,14 +34,15 @@ std::string parseFrameSize(const std::string& text, engine::Size& out) {
 
 } // namespace
 
-const char* CommandLine::usage() {
-    return "usage: purrzap [--fullscreen] [--scale N] [--frame-size WxH] [--save-dir DIR]\n"
-           "               [--assets DIR] [--seed N] [--start SCREEN] [--headless] [--frames N]\n"
-           "               [--autoplay] [--invincible] [--screenshot FILE] [--report FILE|-]\n"
-           "               [--trace FILE] [--strict-assets] [--help]\n"
-           "SCREEN: gallery | title | hub | map | waves | shack | allies | midwave\n"
-           "        | survival-menu | options | credits | wave:Z-W (1-based)\n"
-           "        | survival:easy|medium|hard | cameo:fizzlebop|rollobask|mopsy9\n"
+std::string CommandLine::usage() {
+    return std::string(
+               "usage: purrzap [--fullscreen] [--scale N] [--frame-size WxH] [--save-dir DIR]\n"
+               "               [--assets DIR] [--seed N] [--start SCREEN] [--headless] [--frames "
+               "N]\n"
+               "               [--autoplay] [--invincible] [--screenshot FILE] [--report FILE|-]\n"
+               "               [--trace FILE] [--strict-assets] [--help]\n"
+               "SCREEN: ") +
+           Screens::names() + " (wave:Z-W is 1-based; default: title)\n" +
            "  --headless      run without a window or sound device, 60 steps per second of game\n"
            "  --frames N      stop after N frames (headless default: 1)\n"
            "  --frame-size    screen (or window) size in pixels the layout is worked out from\n"

@@ -3,6 +3,7 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/ModeSelectScene.h"
 #include "state/GameState.h"
 
 #include "engine/Scene.h"
@@ -20,6 +21,7 @@ using LayerFactory = std::function<engine::Node*()>;
 const std::map<std::string, LayerFactory>& fixedScreens() {
     static const std::map<std::string, LayerFactory> screens = {
         {"gallery", [] { return GalleryLayer::create(); }},
+        {"title", [] { return ModeSelectScene::create(); }},
     };
     return screens;
 }

@@ -7,6 +7,7 @@
 #include "enemies/HeadCatDialogueManager.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
+#include "state/AchievementManager.h"
 #include "state/GameState.h"
 #include "state/Saturating.h"
 
@@ -88,7 +89,10 @@ void EnemyHeadCatZombie::save() {
     GameState* game = GameState::getInstance();
     if (health <= 0 || game->powerupPlaying) return;
     game->money = saturatingAdd(game->money, getMoneyOnSave());
-    if (game->gameMode == 1) ++game->survivalCiviliansSaved;
+    if (game->gameMode == 1) {
+        ++game->survivalCiviliansSaved;
+        AchievementManager::checkCivilliansSavedAchievements();
+    }
     HeadCatDialogueManager::getInstance()->playSaved(getEnemyType());
     engine::Node* parent = getParent();
     if (parent != nullptr) {

@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "app/GameEvents.h"
+#include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
@@ -12,6 +13,7 @@
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
+#include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 #include "state/Saturating.h"
@@ -59,6 +61,8 @@ void storeTouch(const engine::Touch* touch) {
 bool Level::init() {
     if (!engine::Layer::init()) return false;
     srand48(engine::wallClockSeconds());
+    // A boss wave after the final boss starts green again.
+    BossHealthBar::setColor(BossHealthBar::COLOR_GREEN);
     GameState* state = GameState::getInstance();
     state->reset();
     ReloadNotification::reset();
@@ -137,6 +141,7 @@ void Level::enemyKilled(int type) {
         default: break;
         }
         state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
+        AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {

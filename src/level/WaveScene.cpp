@@ -1,11 +1,14 @@
 #include "level/WaveScene.h"
 
+#include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"
 #include "level/EnemySpawner.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
@@ -39,6 +42,11 @@ void WaveScene::onCreate() {
     upperFill->setPosition(0, VisualConstants::gameHeight);
     gameArea->addChild(upperFill, hudZOrder);
 
+    PowerupBar* powerupBar = PowerupBar::create();
+    powerupBar->setPosition(VisualConstants::powerupBarPosition);
+    gameArea->addChild(powerupBar, hudZOrder);
+    powerupBar->postConstruct();
+
     std::vector<GameObject*> lateSetUp;
     if (row.addBackdrops != nullptr) row.addBackdrops(*gameArea, lateSetUp);
 
@@ -62,6 +70,7 @@ void WaveScene::onCreate() {
     notification->postConstruct();
 
     if (row.addExtras != nullptr) row.addExtras(*gameArea, lateSetUp);
+    PickupConfig::apply(row.pickups);
 
     Audio::playBackground(row.music);
 
@@ -73,4 +82,26 @@ void WaveScene::onCreate() {
         object->postConstruct();
 
     GameState::getInstance()->scrollSpeed = 1.0f;
+}
+
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {
+    engine::Node* level = area.getParent();
+    BossHealthBar* bar = level != nullptr ? BossHealthBar::create() : nullptr;
+    if (bar == nullptr) return;
+    if (pinnedToCorner) {
+        bar->setAnchorPoint({1, 1});
+        bar->setPosition(VisualConstants::gameWidth,
+                         engine::Director::getInstance()->getVisibleSize().height);
+    }
+    level->addChild(bar, WaveScene::hudZOrder);
+    lateSetUp.push_back(bar);
+}
+
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z) {
+    addBossHealthBar(area, lateSetUp, true);
+    if (boss == nullptr) return;
+    boss->setPosition(at);
+    area.addChild(boss, z);
+    lateSetUp.push_back(boss);
 }

@@ -1,6 +1,7 @@
 #include "state/GameState.h"
 
 #include "engine/UserDefault.h"
+#include "pickups/PowerupType.h"
 #include "player/WeaponData.h"
 #include "state/Audio.h"
 
@@ -14,9 +15,7 @@ GameState* GameState::instance = nullptr;
 
 namespace {
 
-// The empty powerup slot.
-constexpr int noPowerup = -1;
-constexpr int lastPowerupKind = 2;
+constexpr int lastPowerupKind = PowerupType::POWERUP_TRAINS;
 
 std::string key(const char* word, int index, const char* rest) {
     return word + std::to_string(index) + rest;
@@ -43,7 +42,8 @@ template <typename Entry> void forEachSavedEntry(GameState& s, Entry&& entry) {
     entry("showNeedCashPlaySurvival", s.showNeedCashPlaySurvival);
     entry("money", s.money, 0, most);
     for (int k = 0; k < GameState::powerupSlots; ++k) {
-        entry(key("powerupHeld", k, ""), s.powerupHeld[k], noPowerup, lastPowerupKind);
+        entry(key("powerupHeld", k, ""), s.powerupHeld[k], PowerupType::POWERUP_NONE,
+              lastPowerupKind);
     }
     for (int i = 0; i < GameState::savedWeaponSlots; ++i) {
         entry(key("weapon", i, "Unlocked"), s.weaponUnlocked[i]);
@@ -151,7 +151,7 @@ void GameState::initialSetup() {
     weaponUnlocked[0] = true;
     weaponBought[0] = true;
     for (int& slot : powerupHeld)
-        slot = noPowerup;
+        slot = PowerupType::POWERUP_NONE;
 
     survivalCharacterId = 0;
     selectedAllyHeavy = -1;

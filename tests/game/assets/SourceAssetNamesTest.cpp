@@ -163,8 +163,9 @@ public:
             from = std::max(from, l.offset > 100 ? l.offset - 100 : size_t(0));
             std::string before = code.substr(from, l.offset - from);
             std::smatch m;
+            // A list of sheet names is not a sheet followed by its frames.
             if (k > 0 && std::regex_match(literals[k - 1].text, sheetLike) &&
-                std::regex_match(before, comma)) {
+                !std::regex_match(t, sheetLike) && std::regex_match(before, comma)) {
                 framed = true;
                 sheet = literals[k - 1].text;
             } else if (std::regex_search(before, m, sheetBefore)) {
