@@ -15,6 +15,7 @@ void KMenu::showScreen(engine::Node* layer) {
         engine::Director::getInstance()->replaceScene(scene);
 }
 
+// By name, so that each hub joins here as soon as it is in the game.
 engine::Scene* KMenu::getPreviousMenuScene() {
     const char* hub = "hub";
     if (prevMenuType == KMENU_SURVIVAL) hub = "survival-menu";

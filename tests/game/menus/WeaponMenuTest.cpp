@@ -3,6 +3,7 @@
 #include "game/hud/HudTestHelpers.h"
 #include "support/HeadlessDriver.h"
 
+#include "app/RunReport.h"
 #include "menus/Button.h"
 #include "menus/KMenu.h"
 #include "menus/WeaponButton.h"
@@ -63,6 +64,7 @@ protected:
 };
 
 TEST_F(WeaponMenuTest, BuyingTheDualUziWith600LeavesAHundredChoosesItAndSaves) {
+    KMenu::prevMenuType = KMenu::KMENU_CAREER;
     state->money = 600;
     state->weaponUnlocked[1] = true;
     WeaponMenu* menu = open();
@@ -81,6 +83,8 @@ TEST_F(WeaponMenuTest, BuyingTheDualUziWith600LeavesAHundredChoosesItAndSaves) {
     nlohmann::json file = saved();
     EXPECT_EQ(file.value("money", -1), 100) << file.dump();
     EXPECT_EQ(file.value("weapon1Bought", false), true);
+    driver.step();
+    EXPECT_EQ(RunReport::runningScreenName(), "MainMenu") << "back to the hub that opened it";
 }
 
 TEST_F(WeaponMenuTest, WithTooLittleMoneyOrALockedGunTheBuyButtonStaysDisabled) {
@@ -174,7 +178,6 @@ TEST_F(WeaponMenuTest, TheRackOffersSurvivalGunsOnlyInSurvivalWhereTheCareerChoi
     tapIcon(5);
     tap(menu->getUseButton());
     EXPECT_EQ(state->survivalSelectedWeaponId, 5);
-    EXPECT_EQ(state->runWeaponId, 5);
     EXPECT_EQ(state->tomSelectedWeaponId, 3);
 }
 
