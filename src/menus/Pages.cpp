@@ -1,12 +1,14 @@
 #include "menus/Pages.h"
 
 #include "allies/AllyData.h"
+#include "allies/voice/AllyHireTauntSoundSet.h"
 #include "app/Screens.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/MenuPicture.h"
+#include "state/Audio.h"
 #include "state/GameState.h"
 
 #include "engine/Label.h"
@@ -50,6 +52,12 @@ const char* const photos[] = {"allyStorePhotoRenegade",   "allyStorePhotoSniper"
 
 bool inSurvival() {
     return GameState::getInstance()->gameMode == 1;
+}
+
+// Hire lines are not rate-limited: the player asked for them.
+void playHireLine(int id) {
+    if (const std::string* line = AllyHireTauntSoundSet::getHireTauntSoundFile(id))
+        Audio::playDialogue(*line);
 }
 
 const AllyData& ally(int id) {
@@ -209,6 +217,7 @@ void Pages::hireAlly() {
         }
         if (game->allyPurchased[id]) {
             game->survivalCharacterId = id;
+            playHireLine(id);
             if (store != nullptr) store->backPressed();
         }
         return;
@@ -234,6 +243,7 @@ void Pages::hireAlly() {
     stamp->setPosition(hireStampPosition);
     stamp->setAnimationFinishedCallbackObject(this);
     addChild(stamp);
+    playHireLine(id);
 }
 
 void Pages::stepStamp() {

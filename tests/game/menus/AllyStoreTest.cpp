@@ -11,6 +11,7 @@
 #include "menus/Pages.h"
 #include "state/GameState.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 
@@ -83,6 +84,10 @@ TEST_F(AllyStoreTest, CareerHireNeedsTheMoneyAndPaysAtTheEighthFrameOfTheStamp) 
     ASSERT_EQ(pages()->getState(), Pages::STATE_HIRE_ANIMATION);
     GameSprite* stamp = pages()->getStamp();
     ASSERT_NE(stamp, nullptr);
+    bool spoke = false;
+    for (const engine::AudioCall& call : driver.sounds())
+        spoke = spoke || call.file.rfind("dialogue_jen_taunt_", 0) == 0;
+    EXPECT_TRUE(spoke) << "Jen answers the hire";
     while (stamp->getFrameIndex() < Pages::stampPurchaseFrame - 1) {
         EXPECT_EQ(state->money, 500);
         driver.step();
