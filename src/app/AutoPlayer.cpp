@@ -4,6 +4,10 @@
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "menus/Button.h"
+#include "pickups/CrateBase.h"
+#include "pickups/PowerupBar.h"
+#include "pickups/PowerupType.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
 #include "state/GameState.h"
@@ -22,7 +26,42 @@ engine::Vec2 screenCentre(const GameObject* object) {
     return sprite->convertToWorldSpace({box.getMidX(), box.getMidY()});
 }
 
+bool isLivingCat(const Enemy* enemy) {
+    auto* cat = dynamic_cast<const LevelEnemy*>(enemy);
+    return cat != nullptr && cat->getState() == LevelEnemy::STATE_ALIVE;
+}
+
 } // namespace
+
+bool AutoPlayer::usePowerupInCrowd() {
+    int close = 0;
+    for (Enemy* enemy : GameArea::getCurrentEnemies())
+        if (isLivingCat(enemy) && screenCentre(enemy).x < crowdX) ++close;
+    if (close < crowdSize) return false;
+    std::vector<PowerupBar*> bars = GameArea::childrenOfKind<PowerupBar>();
+    if (bars.empty()) return false;
+    const GameState* state = GameState::getInstance();
+    for (int slot = 0; slot < PowerupBar::slotCount; ++slot) {
+        Button* button = bars.front()->getSlotButton(slot);
+        if (button == nullptr || button->getState() == Button::STATE_DISABLED ||
+            state->powerupHeld[slot] == PowerupType::POWERUP_NONE)
+            continue;
+        engine::Vec2 at = screenCentre(button);
+        tap(at.x, at.y);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::collectCrate() {
+    for (CrateBase* crate : GameArea::getCurrentPickups()) {
+        engine::Vec2 at = screenCentre(crate);
+        if (at.x <= 0 || at.x >= VisualConstants::gameWidth) continue;
+        tap(at.x, at.y);
+        return true;
+    }
+    return false;
+}
 
 void AutoPlayer::tap(float x, float y) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
@@ -42,6 +81,7 @@ void AutoPlayer::beforeFrame() {
     std::vector<PlayableBase*> party = GameArea::childrenOfKind<PlayableBase>();
     if (party.empty()) return;
     PlayableBase* player = party.front();
+    if (usePowerupInCrowd() || collectCrate()) return;
 
     int weapon = state->equippedWeaponId;
     bool emptyClip = state->weaponAmmoInClip[weapon] == 0;
@@ -62,9 +102,8 @@ void AutoPlayer::beforeFrame() {
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
     for (Enemy* enemy : GameArea::getCurrentEnemies()) {
-        auto* cat = dynamic_cast<LevelEnemy*>(enemy);
-        if (cat == nullptr || cat->getState() != LevelEnemy::STATE_ALIVE) continue;
-        engine::Vec2 at = screenCentre(cat);
+        if (!isLivingCat(enemy)) continue;
+        engine::Vec2 at = screenCentre(enemy);
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
         if (at.x < best) {
             best = at.x;

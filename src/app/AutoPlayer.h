@@ -2,18 +2,24 @@
 
 // A simple bot for --autoplay: before each frame it looks at the screen and touches it as a
 // player would (through the engine's touch input, never by calling game logic): it taps the
-// nearest living cat in the shoot area, and taps the player's character to reload when the clip
-// is empty.
+// nearest living cat in the shoot area, taps the player's character to reload when the clip
+// is empty, taps crates to collect them and presses a held powerup when cats crowd in.
 class AutoPlayer {
 public:
     // Frames between two taps: quick, but as a thumb could.
     static constexpr int tapInterval = 8;
+    // A powerup goes off when this many living cats are nearer than crowdX on screen.
+    static constexpr int crowdSize = 4;
+    static constexpr float crowdX = 170;
 
     // Called before every frame.
     void beforeFrame();
 
 private:
     void tap(float x, float y);
+    // Each takes the bot's turn and returns true when it found something to tap.
+    bool usePowerupInCrowd();
+    bool collectCrate();
 
     int cooldown = 0;
 };

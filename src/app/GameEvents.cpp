@@ -4,6 +4,8 @@
 #include "app/Trace.h"
 #include "enemies/EnemyType.h"
 #include "level/Level.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupType.h"
 
 #include "engine/Director.h"
 
@@ -49,6 +51,24 @@ void video(const std::string& name) { Trace::event("video", {{"file", name}}); }
 void save() {
     ++mutableTallies().saves;
     Trace::event("save");
+}
+
+void pickupsInPlay() {
+    mutableTallies().pickupsInPlay = true;
+}
+
+void crateDropped() {
+    ++mutableTallies().cratesDropped;
+}
+
+void pickup(int kind, float x, float y) {
+    ++mutableTallies().cratesCollected;
+    Trace::event("pickup", {{"kind", PickupConfig::name(kind)}, {"x", x}, {"y", y}});
+}
+
+void powerup(int kind) {
+    ++mutableTallies().powerupsUsed;
+    Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
 }
 
 void achievement(int id, const std::string& title) {

@@ -18,6 +18,14 @@ void waveEnd(int zone, int wave);
 // A video asked of the platform (the splash, a cutscene).
 void video(const std::string& name);
 void save();
+// A screen with the powerup bar, where cats may leave crates: the report then lists pickups.
+void pickupsInPlay();
+// A crate a killed cat left.
+void crateDropped();
+// A crate the player collected, and where it lay in the play area.
+void pickup(int kind, float x, float y);
+// A powerup launched from the bar (a PowerupType kind).
+void powerup(int kind);
 // A survival achievement earned in this run.
 void achievement(int id, const std::string& title);
 
@@ -30,6 +38,10 @@ struct Tallies {
     int endLevelCalls = 0;
     long firstEndFrame = -1;
     int saves = 0;
+    bool pickupsInPlay = false;
+    int cratesDropped = 0;
+    int cratesCollected = 0;
+    int powerupsUsed = 0;
     std::vector<int> achievements; // ids, in the order earned
 };
 const Tallies& tallies();

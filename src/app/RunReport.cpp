@@ -68,6 +68,10 @@ nlohmann::ordered_json build(long frames) {
     report["wave"] = {{"endLevelCalls", t.endLevelCalls}, {"firstEndFrame", nullptr}};
     if (t.firstEndFrame >= 0) report["wave"]["firstEndFrame"] = t.firstEndFrame;
     report["saves"] = t.saves;
+    if (t.pickupsInPlay) {
+        report["pickups"] = {{"dropped", t.cratesDropped}, {"collected", t.cratesCollected}};
+        report["powerupsUsed"] = t.powerupsUsed;
+    }
     if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
     for (const Section& section : sections()) section(report);
     return report;

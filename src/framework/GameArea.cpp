@@ -1,5 +1,6 @@
 #include "framework/GameArea.h"
 
+#include "pickups/CrateBase.h"
 #include "player/Bullet.h"
 
 GameArea* GameArea::create() { return engine::createAutoreleased<GameArea>(); }
@@ -10,5 +11,9 @@ GameArea::~GameArea() {
 }
 
 void GameArea::postConstruct() { currentGameArea = this; }
+
+std::vector<CrateBase*> GameArea::getCurrentPickups() {
+    return childrenOfKind<CrateBase>();
+}
 
 std::vector<Bullet*> GameArea::getCurrentBullets() { return childrenOfKind<Bullet>(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Bullet;
+class CrateBase;
 class Enemy;
 
 // The container of one wave's world: the party, the scenery, the spawner and every live gameplay
@@ -19,6 +20,7 @@ public:
     static GameArea* getCurrentGameArea() { return currentGameArea; }
     static void clearGameAreaInstance() { currentGameArea = nullptr; }
     static std::vector<Enemy*> getCurrentEnemies();
+    static std::vector<CrateBase*> getCurrentPickups();
     static std::vector<Bullet*> getCurrentBullets();
 
     // Direct children of the current area that are a T (or derive from one), in child order.

@@ -7,6 +7,8 @@
 #include "hud/HealthBar.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
@@ -40,6 +42,11 @@ void WaveScene::onCreate() {
     upperFill->setPosition(0, VisualConstants::gameHeight);
     gameArea->addChild(upperFill, hudZOrder);
 
+    PowerupBar* powerupBar = PowerupBar::create();
+    powerupBar->setPosition(VisualConstants::powerupBarPosition);
+    gameArea->addChild(powerupBar, hudZOrder);
+    powerupBar->postConstruct();
+
     std::vector<GameObject*> lateSetUp;
     if (row.addBackdrops != nullptr) row.addBackdrops(*gameArea, lateSetUp);
 
@@ -63,6 +70,7 @@ void WaveScene::onCreate() {
     notification->postConstruct();
 
     if (row.addExtras != nullptr) row.addExtras(*gameArea, lateSetUp);
+    PickupConfig::apply(row.pickups);
 
     Audio::playBackground(row.music);
 

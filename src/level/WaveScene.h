@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/Level.h"
+#include "pickups/PickupSettings.h"
 
 #include <vector>
 
@@ -18,6 +19,8 @@ struct WaveSceneRow {
     RoadController* (*road)();  // none where the pieces carry their own floor
     EnemySpawner* (*spawner)(); // none where the wave has no script
     const char* music;
+    // Which crates the wave's cats leave, and how often.
+    PickupSettings pickups;
     // Each adds its objects to the area and lists those that still need their postConstruct at
     // the end of set-up. Backdrops go in behind everything else, before Tom and the scenery;
     // the extras (the zone's own objects) after the start banner.

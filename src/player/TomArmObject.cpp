@@ -3,6 +3,7 @@
 #include "framework/GameSprite.h"
 #include "framework/TimeKeeper.h"
 #include "framework/VisualConstants.h"
+#include "pickups/CrateBase.h"
 #include "player/Bullet.h"
 #include "player/BulletPool.h"
 #include "state/Audio.h"
@@ -89,9 +90,11 @@ void TomArmObject::spendRound() {
 }
 
 bool TomArmObject::onGlobalTouchStart(engine::Touch* touch, engine::Event*) {
+    engine::Vec2 point = touch->getLocation();
+    // A tap on a crate only collects it.
+    if (CrateBase::isOnCrate(point)) return false;
     GameState* game = GameState::getInstance();
     if (game->paused || !game->shootingEnabled) return false;
-    engine::Vec2 point = touch->getLocation();
     bool aimed = withinShootArea(point);
     if (aimed) {
         facePosition(point);

@@ -1,6 +1,7 @@
 #include "state/GameState.h"
 
 #include "engine/UserDefault.h"
+#include "pickups/PowerupType.h"
 #include "player/WeaponData.h"
 #include "state/Audio.h"
 
@@ -13,9 +14,7 @@ GameState* GameState::instance = nullptr;
 
 namespace {
 
-// The empty powerup slot.
-constexpr int noPowerup = -1;
-constexpr int lastPowerupKind = 2;
+constexpr int lastPowerupKind = PowerupType::POWERUP_TRAINS;
 
 std::string key(const char* word, int index, const char* rest) {
     return word + std::to_string(index) + rest;
@@ -144,7 +143,7 @@ void GameState::initialSetup() {
     weaponUnlocked[0] = true;
     weaponBought[0] = true;
     for (int& slot : powerupHeld)
-        slot = noPowerup;
+        slot = PowerupType::POWERUP_NONE;
 
     survivalCharacterId = 0;
     selectedAllyHeavy = -1;
@@ -194,8 +193,8 @@ void GameState::load() {
     keepInRange(selectedAllyLight, -1, allySlots - 1, -1, "selectedAllyLight");
     keepInRange(selectedAllyHeavy, -1, allySlots - 1, -1, "selectedAllyHeavy");
     for (int k = 0; k < powerupSlots; ++k) {
-        keepInRange(powerupHeld[k], noPowerup, lastPowerupKind, noPowerup,
-                    key("powerupHeld", k, "").c_str());
+        keepInRange(powerupHeld[k], PowerupType::POWERUP_NONE, lastPowerupKind,
+                    PowerupType::POWERUP_NONE, key("powerupHeld", k, "").c_str());
     }
 }
 

@@ -11,5 +11,6 @@ const WaveSceneRow Zone2Wave4Scene::row = {
     makeAs<RoadController, Zone2Wave4RoadController>,
     makeAs<EnemySpawner, Zone2Wave4EnemySpawner>,
     "music_level2_wave4.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};
