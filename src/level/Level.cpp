@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "app/GameEvents.h"
+#include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
@@ -62,6 +63,8 @@ void storeTouch(const engine::Touch* touch) {
 bool Level::init() {
     if (!engine::Layer::init()) return false;
     srand48(engine::wallClockSeconds());
+    // A boss wave after the final boss starts green again.
+    BossHealthBar::setColor(BossHealthBar::COLOR_GREEN);
     GameState* state = GameState::getInstance();
     state->reset();
     ReloadNotification::reset();

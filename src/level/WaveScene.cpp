@@ -1,5 +1,6 @@
 #include "level/WaveScene.h"
 
+#include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
 #include "framework/GameSprite.h"
@@ -104,4 +105,26 @@ void WaveScene::resumeFromPause() {
     GameState::getInstance()->paused = false;
     Audio::resumeBackground();
     getPauseOverlay()->hide();
+}
+
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {
+    engine::Node* level = area.getParent();
+    BossHealthBar* bar = level != nullptr ? BossHealthBar::create() : nullptr;
+    if (bar == nullptr) return;
+    if (pinnedToCorner) {
+        bar->setAnchorPoint({1, 1});
+        bar->setPosition(VisualConstants::gameWidth,
+                         engine::Director::getInstance()->getVisibleSize().height);
+    }
+    level->addChild(bar, WaveScene::hudZOrder);
+    lateSetUp.push_back(bar);
+}
+
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z) {
+    addBossHealthBar(area, lateSetUp, true);
+    if (boss == nullptr) return;
+    boss->setPosition(at);
+    area.addChild(boss, z);
+    lateSetUp.push_back(boss);
 }

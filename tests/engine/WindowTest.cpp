@@ -447,27 +447,28 @@ TEST_F(WindowUnderXvfb, StartingFullscreenShowsTheWholeGameWithoutAWindowManager
 }
 
 // The real game in a wave: the back key and a lost focus both hold the world, which moves again
-// after. While held, two pictures of the window a while apart are the same; running, they differ.
+// after. While held, two pictures of the window 0.8 s apart are the same; running, they differ
+// (the street scrolls a point a frame).
 TEST_F(WindowUnderXvfb, BackKeyAndLostFocusHoldTheWaveUntilThePlayerComesBack) {
     if (!haveCommand("xwd")) GTEST_SKIP() << "xwd is not installed";
     startWindow(PURRZAP_BINARY,
                 {"--start", "wave:1-1", "--seed", "1", "--save-dir", files.dir(), "--frame-size",
                  "960x540"},
                 "Purrzap", false, false);
-    auto moving = [this] {
-        WindowPicture before = capture(display, window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        WindowPicture after = capture(display, window);
-        return before.width > 0 && !(before == after);
+    // Each waits (bounded) for what it expects, so a loaded machine is only slower: the start
+    // banner's animation may still run in the first pause, and a draw may lag a key.
+    auto settlesTo = [this](bool same, int gapMs) {
+        Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+        do {
+            WindowPicture before = capture(display, window);
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+            WindowPicture after = capture(display, window);
+            if (before.width > 0 && (before == after) == same) return true;
+        } while (Clock::now() < deadline);
+        return false;
     };
-    auto still = [this] {
-        // The dimmed frame may need a draw or two to come up.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        WindowPicture before = capture(display, window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        WindowPicture after = capture(display, window);
-        return before.width > 0 && before == after;
-    };
+    auto moving = [&] { return settlesTo(false, 300); };
+    auto still = [&] { return settlesTo(true, 800); };
     ASSERT_TRUE(moving()) << probe->errors();
 
     key("Escape");
