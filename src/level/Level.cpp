@@ -7,6 +7,7 @@
 #include "framework/GameLoopManager.h"
 #include "framework/GameObject.h"
 #include "framework/TimeKeeper.h"
+#include "hud/PauseOverlay.h"
 #include "hud/ReloadNotification.h"
 #include "hud/WaveClearUi.h"
 #include "level/LevelSceneFactory.h"
@@ -16,6 +17,7 @@
 #include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -95,8 +97,31 @@ bool Level::init() {
     moneyOnLevelStart = state->money;
     moneyAccumulator = 0;
     addChild(GameLoopManager::create());
+    pauseOverlay = PauseOverlay::create();
+    if (pauseOverlay != nullptr) {
+        addChild(pauseOverlay, PauseOverlay::zOrder);
+        pauseOverlay->postConstruct();
+    }
     onCreate();
     return true;
+}
+
+Level* Level::getRunningLevel() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene != nullptr ? dynamic_cast<Level*>(scene->getChildByTag(0)) : nullptr;
+}
+
+void Level::setInBackground(bool background) {
+    if (pauseOverlay == nullptr) return;
+    if (pauseOverlay->isShownForPlayer()) {
+        // Coming back must not start the music of a wave the player is still holding.
+        if (!background) Audio::pauseBackground();
+        return;
+    }
+    if (background)
+        pauseOverlay->showForBackground();
+    else
+        pauseOverlay->hide();
 }
 
 void Level::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {
@@ -117,7 +142,7 @@ void Level::giveMoney(int amount) {
     GameState* state = GameState::getInstance();
     if (state->cameoModeActive) return;
     if (state->gameMode != 1) {
-        moneyAccumulator += amount;
+        moneyAccumulator = saturatingAdd(moneyAccumulator, amount);
         return;
     }
     float fraction = 0.0f;
@@ -127,8 +152,8 @@ void Level::giveMoney(int amount) {
     case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
     default: break;
     }
-    state->money = static_cast<int>(static_cast<float>(amount) * fraction +
-                                    static_cast<float>(state->money));
+    state->money = saturatingInt(static_cast<float>(amount) * fraction +
+                                 static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -139,7 +164,7 @@ void Level::enemyKilled(int type) {
         case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
         default: break;
         }
-        ++state->survivalCatsKilled;
+        state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
         AchievementManager::checkCatsKilledAchievements();
         return;
     }
@@ -169,7 +194,7 @@ void Level::clearKillBuffer() {
 void Level::endLevel() {
     GameState* state = GameState::getInstance();
     GameEvents::waveEnd(state->currentZone, state->currentWave);
-    state->money += moneyAccumulator;
+    state->money = saturatingAdd(state->money, moneyAccumulator);
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;
     PlayableBase::reload(0);

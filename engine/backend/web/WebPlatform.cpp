@@ -275,4 +275,3 @@ int WebPlatform::run(Application& application) {
 }
 
 } // namespace engine
-
