@@ -13,8 +13,11 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     if (std::find(searchPaths.begin(), searchPaths.end(), path) != searchPaths.end()) return;
-    if (front) searchPaths.insert(searchPaths.begin(), path);
-    else searchPaths.push_back(path);
+    if (front)
+        searchPaths.insert(searchPaths.begin(), path);
+    else
+        searchPaths.push_back(path);
+    ++searchPathChanges;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

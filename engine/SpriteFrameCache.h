@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,9 @@ public:
     // again does nothing. A missing or malformed sheet is reported once and adds no frames;
     // returns whether the sheet is loaded.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // Loads the sheet and reads its texture's pixels now, so that its first use in play does
+    // neither (a scene's set-up calls it for what the scene will show).
+    bool preloadSpriteFramesWithFile(const std::string& plist);
     // Parses sheet text; when it names no texture file, "<sheetName>.png" is used. The texture is
     // looked up in the asset path.
     bool addSpriteFramesWithData(const std::string& xml, const std::string& sheetName);
@@ -33,9 +37,13 @@ public:
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
     std::size_t frameCount() const { return frames.size(); }
+    // Goes up whenever a frame is dropped or replaced by one of the same name, so that lists of
+    // frames kept elsewhere (without a reference) know to be built again.
+    static uint64_t getFrameChanges() { return frameChanges; }
     std::vector<std::string> getFrameNames() const {
         std::vector<std::string> names;
-        for (const auto& entry : frames) names.push_back(entry.first);
+        for (const auto& entry : frames)
+            names.push_back(entry.first);
         return names;
     }
 
@@ -45,9 +53,12 @@ private:
     // `folder` is where the texture file is looked for; empty means the asset path.
     bool addSheet(const std::string& xml, const std::string& file, const std::string& folder);
 
+    static inline uint64_t frameChanges = 0;
     std::map<std::string, SpriteFrame*> frames;
     std::map<std::string, std::string> frameSheets;
     std::set<std::string> loadedSheets;
+    // The names loaded sheets were asked for by, "<name>" or "<name>.plist".
+    std::set<std::string, std::less<>> loadedNames;
     std::set<std::string> failedSheets;
 };
 

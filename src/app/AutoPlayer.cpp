@@ -39,7 +39,7 @@ void AutoPlayer::beforeFrame() {
     GameState* state = GameState::getInstance();
     if (GameArea::getCurrentGameArea() == nullptr || state->paused || !state->waveInProgress)
         return;
-    std::vector<PlayableBase*> party = GameArea::childrenOfKind<PlayableBase>();
+    const std::vector<PlayableBase*>& party = GameArea::partyInPlay();
     if (party.empty()) return;
     PlayableBase* player = party.front();
 
@@ -61,7 +61,7 @@ void AutoPlayer::beforeFrame() {
                  VisualConstants::powerupBarPosition.y + 2;
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
-    for (Enemy* enemy : GameArea::getCurrentEnemies()) {
+    for (Enemy* enemy : GameArea::enemiesInPlay()) {
         auto* cat = dynamic_cast<LevelEnemy*>(enemy);
         if (cat == nullptr || cat->getState() != LevelEnemy::STATE_ALIVE) continue;
         engine::Vec2 at = screenCentre(cat);

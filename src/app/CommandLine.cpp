@@ -28,7 +28,7 @@ const char* CommandLine::usage() {
     return "usage: purrzap [--fullscreen] [--scale N] [--frame-size WxH] [--save-dir DIR]\n"
            "               [--assets DIR] [--seed N] [--start SCREEN] [--headless] [--frames N]\n"
            "               [--autoplay] [--invincible] [--screenshot FILE] [--report FILE|-]\n"
-           "               [--trace FILE] [--strict-assets] [--help]\n"
+           "               [--trace FILE] [--profile] [--strict-assets] [--help]\n"
            "SCREEN: gallery | title | hub | map | waves | shack | allies | midwave\n"
            "        | survival-menu | options | credits | wave:Z-W (1-based)\n"
            "        | survival:easy|medium|hard | cameo:fizzlebop|rollobask|mopsy9\n"
@@ -38,6 +38,7 @@ const char* CommandLine::usage() {
            "  --screenshot    write the last frame to a PNG\n"
            "  --report        write a JSON summary of the run at exit (- for stdout)\n"
            "  --trace         write one JSON line per game event\n"
+           "  --profile       (headless) draw every frame and add its costs to the report\n"
            "  --strict-assets treat any missing frame, sound or font as a failure\n";
 }
 
@@ -57,8 +58,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             std::string text;
             if (!value(text)) return false;
             if (!parseLong(text, into) || into < min || into > max) {
-                error = arg + ": '" + text + "' is not a whole number from " +
-                        std::to_string(min) + " to " + std::to_string(max);
+                error = arg + ": '" + text + "' is not a whole number from " + std::to_string(min) +
+                        " to " + std::to_string(max);
                 return false;
             }
             return true;
@@ -108,12 +109,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             if (!value(out.report)) return Result::ERROR;
         } else if (arg == "--trace") {
             if (!value(out.trace)) return Result::ERROR;
+        } else if (arg == "--profile") {
+            out.profile = true;
         } else if (arg == "--strict-assets") {
             out.strictAssets = true;
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return Result::ERROR;
         }
+    }
+    if (out.profile && !out.headless) {
+        error = "--profile needs --headless (it times the headless frames)";
+        return Result::ERROR;
     }
     return Result::RUN;
 }

@@ -7,6 +7,8 @@
 
 #include "engine/Director.h"
 
+#include <string_view>
+
 namespace GameEvents {
 
 namespace {
@@ -14,28 +16,47 @@ Tallies& mutableTallies() {
     static Tallies t;
     return t;
 }
-long currentFrame() { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); }
+long currentFrame() {
+    return static_cast<long>(engine::Director::getInstance()->getTotalFrames());
+}
 } // namespace
 
+// The trace's fields are only built while a trace is being written: play allocates nothing for
+// events nobody records.
 void spawn(int enemyType, float x, float y) {
-    ++mutableTallies().spawned[EnemyType::name(enemyType)];
-    Trace::event("spawn", {{"type", EnemyType::name(enemyType)}, {"x", x}, {"y", y}});
+    std::map<std::string, int, std::less<>>& spawned = mutableTallies().spawned;
+    std::string_view name = EnemyType::name(enemyType);
+    auto counted = spawned.find(name);
+    if (counted == spawned.end()) counted = spawned.emplace(name, 0).first;
+    ++counted->second;
+    if (Trace::isOpen())
+        Trace::event("spawn", {{"type", EnemyType::name(enemyType)}, {"x", x}, {"y", y}});
 }
 
 void kill(int enemyType, int money) {
     Tallies& t = mutableTallies();
     switch (Level::killKind(enemyType)) {
-    case Level::KILL_STANDARD: ++t.standardKills; break;
-    case Level::KILL_HOVER: ++t.hoverKills; break;
-    case Level::KILL_HEAD: ++t.headKills; break;
-    case Level::KILL_MECH: ++t.mechKills; break;
-    default: break;
+    case Level::KILL_STANDARD:
+        ++t.standardKills;
+        break;
+    case Level::KILL_HOVER:
+        ++t.hoverKills;
+        break;
+    case Level::KILL_HEAD:
+        ++t.headKills;
+        break;
+    case Level::KILL_MECH:
+        ++t.mechKills;
+        break;
+    default:
+        break;
     }
-    Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
+    if (Trace::isOpen())
+        Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
 }
 
 void damage(int amount, int health) {
-    Trace::event("damage", {{"amount", amount}, {"health", health}});
+    if (Trace::isOpen()) Trace::event("damage", {{"amount", amount}, {"health", health}});
 }
 
 void waveEnd(int zone, int wave) {
@@ -49,7 +70,11 @@ void save() {
     Trace::event("save");
 }
 
-const Tallies& tallies() { return mutableTallies(); }
-void resetTallies() { mutableTallies() = Tallies{}; }
+const Tallies& tallies() {
+    return mutableTallies();
+}
+void resetTallies() {
+    mutableTallies() = Tallies{};
+}
 
 } // namespace GameEvents

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -17,7 +18,7 @@ void waveEnd(int zone, int wave);
 void save();
 
 struct Tallies {
-    std::map<std::string, int> spawned;  // by EnemyType name
+    std::map<std::string, int, std::less<>> spawned; // by EnemyType name
     int standardKills = 0;
     int hoverKills = 0;
     int headKills = 0;

@@ -59,7 +59,7 @@ public:
     void update(float dt) override;
 
 private:
-    void setFrameList(std::vector<engine::SpriteFrame*> list);
+    void setFrameList(const std::vector<engine::SpriteFrame*>& list);
     void showFrame(int index);
 
     std::vector<engine::SpriteFrame*> frames;

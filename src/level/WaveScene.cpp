@@ -6,6 +6,7 @@
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"
 #include "level/EnemySpawner.h"
+#include "level/PlayAssets.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
@@ -16,6 +17,7 @@
 #include "engine/Director.h"
 
 void WaveScene::onCreate() {
+    PlayAssets::preloadForWave(zone, wave);
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
 
     addChild(GameLoopManager::create());

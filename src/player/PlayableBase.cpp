@@ -200,11 +200,7 @@ void PlayableBase::step(float dt) {
     } else {
         repositionArm();
 
-        // A change of damage stage must not restart the walk cycle.
-        int frame = body->getFrameIndex();
-        if (state == STATE_WALKING) body->setSprite(getWalkingAnimationForDamageLevel());
-        if (state == STATE_STANDING) body->setSprite(getStandingAnimationForDamageLevel());
-        body->setFrameIndex(frame);
+        showAnimationForState();
 
         if (getIsPlayable()) {
             if (getPositionX() > VisualConstants::gameWidth && state != STATE_ENDOFLEVEL)
@@ -251,6 +247,20 @@ void PlayableBase::step(float dt) {
     }
 }
 
+void PlayableBase::showAnimationForState() {
+    if (state != STATE_WALKING && state != STATE_STANDING) return;
+    int stage = damageStage();
+    if (state == shownAnimationState && stage == shownDamageStage) return;
+    shownAnimationState = state;
+    shownDamageStage = stage;
+    GameSprite* body = getGameSprite();
+    // A change of damage stage must not restart the walk cycle.
+    int frame = body->getFrameIndex();
+    body->setSprite(state == STATE_WALKING ? getWalkingAnimationForDamageLevel()
+                                           : getStandingAnimationForDamageLevel());
+    body->setFrameIndex(frame);
+}
+
 void PlayableBase::die() {
     GameState* game = GameState::getInstance();
     if (arm != nullptr) {
@@ -267,6 +277,7 @@ void PlayableBase::die() {
 
     GameSprite* body = getGameSprite();
     body->setSprite(getDeathAnimation());
+    shownAnimationState = -1;
     body->setOrigin(getDeathAnimationOffset());
     body->setAnimationFinishedCallbackObject(this);
     // The world freezes, but the fall plays out.

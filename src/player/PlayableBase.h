@@ -118,6 +118,9 @@ protected:
     bool enabled = true;
     GameSprite* secondArm = nullptr;
     int secondArmOffsetIndex = 1;
+    // What showAnimationForState last put on (-1: nothing yet).
+    int shownAnimationState = -1;
+    int shownDamageStage = -1;
 
     // Shared by every playable of the level; only the player's character advances the timer.
     static inline bool flash = false;
@@ -126,6 +129,9 @@ protected:
 
 private:
     void die();
+    // Puts on the walk or stand animation of the current damage stage when either has changed
+    // since the last step, keeping the frame of the cycle.
+    void showAnimationForState();
     void tintAll(const engine::Color3B& color);
     bool isHeavyAlly();
 };

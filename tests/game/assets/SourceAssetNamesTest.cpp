@@ -163,8 +163,9 @@ public:
             from = std::max(from, l.offset > 100 ? l.offset - 100 : size_t(0));
             std::string before = code.substr(from, l.offset - from);
             std::smatch m;
+            // A sheet after a sheet is a list of sheets, not a sheet and its frame.
             if (k > 0 && std::regex_match(literals[k - 1].text, sheetLike) &&
-                std::regex_match(before, comma)) {
+                !std::regex_match(t, sheetLike) && std::regex_match(before, comma)) {
                 framed = true;
                 sheet = literals[k - 1].text;
             } else if (std::regex_search(before, m, sheetBefore)) {
@@ -259,6 +260,8 @@ TEST(SourceAssetNamesTest, ScannerFlagsNamesTheManifestLacksAndAcceptsBuiltNames
     const Case cases[] = {
         {R"(SpriteData{"sprite_tom", "tomWalk", 8};)", {}},
         {R"(SpriteData{"sprite_tom", "tomWalkk", 8};)", {"sprite_tom/tomWalkk"}},
+        {R"(constexpr std::array sheets{"sprite_tom", "sprite_enemies", "sprite_enemys"};)",
+         {"sprite_enemys"}},
         {R"(sprite->setSprite(sheet, "tomEmptyRightDamage4", 1);)", {"tomEmptyRightDamage4"}},
         {R"(Audio::playDialogue("dialogue_boss1_hurt" + std::to_string(n) + ".m4a");)", {}},
         {R"(Audio::playDialogue("dialogue_boss9_hurt" + std::to_string(n) + ".m4a");)",

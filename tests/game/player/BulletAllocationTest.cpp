@@ -1,6 +1,7 @@
 #include "player/Bullet.h"
 #include "player/BulletPool.h"
 
+#include "app/AllocationCounter.h"
 #include "framework/GameObject.h"
 #include "support/HeadlessDriver.h"
 #include "support/TestLevel.h"
@@ -9,64 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of the test program goes through here; counting is off unless a test turns
-// it on around the code it measures.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include <functional>
 
 namespace {
 
 long countAllocations(const std::function<void()>& work) {
-    allocations = 0;
-    counting = true;
+    uint64_t before = AllocationCounter::count();
     work();
-    counting = false;
-    return allocations;
+    return static_cast<long>(AllocationCounter::count() - before);
 }
 
 } // namespace
