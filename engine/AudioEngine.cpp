@@ -44,15 +44,22 @@ const std::string& AudioEngine::resolve(const std::string& file, const char* kin
         resolvedForPaths = files->getSearchPathChanges();
     }
     auto found = resolved.find(file);
-    if (found != resolved.end()) return found->second;
-    static const std::string none;
-    std::string path = files->fullPathForFilename(file);
-    // A missing sound is looked for again next time (and reported once): it may yet appear.
-    if (path.empty()) {
-        files->reportMissing(kind, file);
-        return none;
+    if (found == resolved.end()) {
+        std::string path = files->fullPathForFilename(file);
+        // A missing sound is looked for again next time (and reported once): it may yet appear.
+        if (path.empty()) {
+            files->reportMissing(kind, file);
+            static const std::string none;
+            return none;
+        }
+        found = resolved.emplace(file, std::move(path)).first;
     }
-    return resolved.emplace(file, std::move(path)).first->second;
+    const std::string& path = found->second;
+    if (files->isStrictAssets() && decodeCheck && checkedFiles.insert(path).second) {
+        std::string problem = decodeCheck(path);
+        if (!problem.empty()) files->reportBroken(kind, file, problem);
+    }
+    return path;
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {

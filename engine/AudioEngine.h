@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,6 +78,10 @@ public:
     void setCallObserver(std::function<void(const AudioCall&)> observer) {
         callObserver = std::move(observer);
     }
+    // How a sound file is tried in strict-asset mode: "" when it decodes, else why not. Each
+    // file is tried once, when it is first played; the platform that can decode sets it.
+    using DecodeCheck = std::function<std::string(const std::string& path)>;
+    void setDecodeCheck(DecodeCheck check) { decodeCheck = std::move(check); }
 
 private:
     AudioEngine();
@@ -89,6 +94,8 @@ private:
     std::function<void(const AudioCall&)> callObserver;
     std::unordered_map<std::string, std::string> resolved;
     uint64_t resolvedForPaths = 0;
+    DecodeCheck decodeCheck;
+    std::set<std::string> checkedFiles;
     std::string musicFile;
     float musicVolume = 1;
     bool musicPlaying = false;

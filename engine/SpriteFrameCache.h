@@ -26,7 +26,8 @@ public:
     // neither (a scene's set-up calls it for what the scene will show).
     bool preloadSpriteFramesWithFile(const std::string& plist);
     // Parses sheet text; when it names no texture file, "<sheetName>.png" is used. The texture is
-    // looked up in the asset path.
+    // looked up in the asset path (the first folder that has it wins, as for every asset), and
+    // a texture name that leaves the asset folders ("/...", "../...") refuses the sheet.
     bool addSpriteFramesWithData(const std::string& xml, const std::string& sheetName);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
@@ -50,8 +51,8 @@ public:
 private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
-    // `folder` is where the texture file is looked for; empty means the asset path.
-    bool addSheet(const std::string& xml, const std::string& file, const std::string& folder);
+    // The texture is looked up in the asset path, relative to the sheet's own folder.
+    bool addSheet(const std::string& xml, const std::string& file);
 
     static inline uint64_t frameChanges = 0;
     std::map<std::string, SpriteFrame*> frames;

@@ -26,6 +26,8 @@
 
 namespace {
 
+// A report, trace, screenshot or recording that could not be written.
+constexpr int exitOutputFailed = 1;
 constexpr int exitBadUsage = 2;
 constexpr int exitMissingAssets = 3;
 
@@ -34,6 +36,17 @@ std::string executableDir(const char* argv0) {
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0, ec);
     return self.parent_path().string();
+}
+
+// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin; in a build folder it is
+// the assets folder beside the binary. Either way it is found from the binary, never from where
+// the game was started.
+std::string packDir(const std::string& exeDir) {
+    std::error_code ec;
+    std::filesystem::path installed =
+        std::filesystem::path(exeDir).parent_path() / "share" / "purrzap";
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    return exeDir + "/assets";
 }
 
 int fail(const std::string& message) {
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
     std::string error;
     switch (CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
     case CommandLine::Result::HELP:
-        std::fputs(CommandLine::usage(), stdout);
+        std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     case CommandLine::Result::ERROR:
         return fail(error);
@@ -118,13 +131,13 @@ int main(int argc, char** argv) {
             return fail("--assets: '" + options.assetsDir + "' is not a folder");
         files->addSearchPath(options.assetsDir);
     }
-    files->addSearchPath(executableDir(argv[0]) + "/assets");
+    files->addSearchPath(packDir(executableDir(argv[0])));
     files->setStrictAssets(options.strictAssets);
     if (!options.saveDir.empty()) engine::UserDefault::setStoreDirectory(options.saveDir);
     if (options.seed) engine::fixWallClock(*options.seed);
     PlayableBase::invincible = options.invincible;
 
-    std::string start = options.start.empty() ? "gallery" : options.start;
+    std::string start = options.start.empty() ? "title" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);
 
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
@@ -139,12 +152,17 @@ int main(int argc, char** argv) {
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
-    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0) rc = 1;
-    if (options.strictAssets && !files->getMissing().empty()) {
-        std::fprintf(stderr, "purrzap: %zu missing assets\n", files->getMissing().size());
+    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0)
+        rc = exitOutputFailed;
+    std::size_t missing = files->getMissing().size();
+    std::size_t broken = files->getBroken().size();
+    if (options.strictAssets && missing + broken > 0) {
+        std::fprintf(stderr, "purrzap: %zu missing and %zu unreadable assets\n", missing, broken);
         if (rc == 0) rc = exitMissingAssets;
     }
+    // The activity's pending video timer goes back to the engine while it still drains.
+    activity.reset();
     engine::Director::destroyInstance();
-    Trace::close();
+    if (!Trace::close() && rc == 0) rc = exitOutputFailed;
     return rc;
 }

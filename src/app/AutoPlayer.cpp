@@ -1,9 +1,15 @@
 #include "app/AutoPlayer.h"
 
+#include "allies/AllyData.h"
+
 #include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "menus/Button.h"
+#include "pickups/CrateBase.h"
+#include "pickups/PowerupBar.h"
+#include "pickups/PowerupType.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
 #include "state/GameState.h"
@@ -22,7 +28,45 @@ engine::Vec2 screenCentre(const GameObject* object) {
     return sprite->convertToWorldSpace({box.getMidX(), box.getMidY()});
 }
 
+bool isLivingCat(const Enemy* enemy) {
+    auto* cat = dynamic_cast<const LevelEnemy*>(enemy);
+    return cat != nullptr && cat->getState() == LevelEnemy::STATE_ALIVE;
+}
+
 } // namespace
+
+// The bot reads the area's kept lists: every tap ends the look that found its target, so no list
+// changes under a loop.
+
+bool AutoPlayer::usePowerupInCrowd() {
+    int close = 0;
+    for (Enemy* enemy : GameArea::enemiesInPlay())
+        if (isLivingCat(enemy) && screenCentre(enemy).x < crowdX) ++close;
+    if (close < crowdSize) return false;
+    std::vector<PowerupBar*> bars = GameArea::childrenOfKind<PowerupBar>();
+    if (bars.empty()) return false;
+    const GameState* state = GameState::getInstance();
+    for (int slot = 0; slot < PowerupBar::slotCount; ++slot) {
+        Button* button = bars.front()->getSlotButton(slot);
+        if (button == nullptr || button->getState() == Button::STATE_DISABLED ||
+            state->powerupHeld[slot] == PowerupType::POWERUP_NONE)
+            continue;
+        engine::Vec2 at = screenCentre(button);
+        tap(at.x, at.y);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::collectCrate() {
+    for (CrateBase* crate : GameArea::pickupsInPlay()) {
+        engine::Vec2 at = screenCentre(crate);
+        if (at.x <= 0 || at.x >= VisualConstants::gameWidth) continue;
+        tap(at.x, at.y);
+        return true;
+    }
+    return false;
+}
 
 void AutoPlayer::tap(float x, float y) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
@@ -31,17 +75,41 @@ void AutoPlayer::tap(float x, float y) {
     cooldown = tapInterval;
 }
 
+bool AutoPlayer::callHeavyAlly(int catsOnScreen) {
+    if (heavyAllyWait > 0 || catsOnScreen < crowdForHeavyAlly) return false;
+    for (PlayableBase* ally : GameArea::partyInPlay()) {
+        int id = ally->getAllyId();
+        bool heavy = !ally->getIsPlayable() && AllyData::isAllyId(id) &&
+                     AllyData::allyData[id].allyType == AllyData::TYPE_HEAVY;
+        // A greyed escort is still cooling down.
+        if (!heavy || !ally->getEnabled() || ally->getState() == PlayableBase::STATE_DEAD) continue;
+        engine::Vec2 at = screenCentre(ally);
+        tap(at.x, at.y);
+        heavyAllyWait = heavyAllyPatience;
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::beforeFrame() {
+    if (heavyAllyWait > 0) --heavyAllyWait;
     if (cooldown > 0) {
         --cooldown;
+        return;
+    }
+    float x = 0, y = 0;
+    if (menus.nextTap(x, y)) {
+        tap(x, y);
         return;
     }
     GameState* state = GameState::getInstance();
     if (GameArea::getCurrentGameArea() == nullptr || state->paused || !state->waveInProgress)
         return;
-    const std::vector<PlayableBase*>& party = GameArea::partyInPlay();
-    if (party.empty()) return;
-    PlayableBase* player = party.front();
+    PlayableBase* player = nullptr;
+    for (PlayableBase* character : GameArea::partyInPlay())
+        if (character->getIsPlayable()) player = character;
+    if (player == nullptr) return;
+    if (usePowerupInCrowd() || collectCrate()) return;
 
     int weapon = state->equippedWeaponId;
     bool emptyClip = state->weaponAmmoInClip[weapon] == 0;
@@ -61,15 +129,17 @@ void AutoPlayer::beforeFrame() {
                  VisualConstants::powerupBarPosition.y + 2;
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
+    int catsOnScreen = 0;
     for (Enemy* enemy : GameArea::enemiesInPlay()) {
-        auto* cat = dynamic_cast<LevelEnemy*>(enemy);
-        if (cat == nullptr || cat->getState() != LevelEnemy::STATE_ALIVE) continue;
-        engine::Vec2 at = screenCentre(cat);
+        if (!isLivingCat(enemy)) continue;
+        engine::Vec2 at = screenCentre(enemy);
+        if (at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
         if (at.x < best) {
             best = at.x;
             target = at;
         }
     }
+    if (callHeavyAlly(catsOnScreen)) return;
     if (best < std::numeric_limits<float>::max()) tap(target.x, target.y);
 }

@@ -29,5 +29,5 @@ struct CommandLine {
     enum class Result { RUN, HELP, ERROR };
     // On ERROR, `error` holds one line naming the option and the problem.
     static Result parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
-    static const char* usage();
+    static std::string usage();
 };

@@ -1,5 +1,6 @@
 #include "app/CutsceneManager.h"
 
+#include "app/GameEvents.h"
 #include "app/TweetManager.h"
 
 #include "engine/JavaBridge.h"
@@ -7,6 +8,7 @@
 void CutsceneManager::playCutscene(const std::string& name, const std::string&,
                                    CutsceneFinishedCallback* callback) {
     cutsceneFinishedCallback = callback;
+    GameEvents::video(name);
     engine::JavaBridge::callStaticVoidMethod("AppActivity", "playVideo", "(Ljava/lang/String;)V",
                                              {name});
 }

@@ -4,6 +4,8 @@
 #include "app/Trace.h"
 #include "enemies/EnemyType.h"
 #include "level/Level.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupType.h"
 
 #include "engine/Director.h"
 
@@ -16,9 +18,7 @@ Tallies& mutableTallies() {
     static Tallies t;
     return t;
 }
-long currentFrame() {
-    return static_cast<long>(engine::Director::getInstance()->getTotalFrames());
-}
+long currentFrame() { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); }
 } // namespace
 
 // The trace's fields are only built while a trace is being written: play allocates nothing for
@@ -36,20 +36,11 @@ void spawn(int enemyType, float x, float y) {
 void kill(int enemyType, int money) {
     Tallies& t = mutableTallies();
     switch (Level::killKind(enemyType)) {
-    case Level::KILL_STANDARD:
-        ++t.standardKills;
-        break;
-    case Level::KILL_HOVER:
-        ++t.hoverKills;
-        break;
-    case Level::KILL_HEAD:
-        ++t.headKills;
-        break;
-    case Level::KILL_MECH:
-        ++t.mechKills;
-        break;
-    default:
-        break;
+    case Level::KILL_STANDARD: ++t.standardKills; break;
+    case Level::KILL_HOVER: ++t.hoverKills; break;
+    case Level::KILL_HEAD: ++t.headKills; break;
+    case Level::KILL_MECH: ++t.mechKills; break;
+    default: break;
     }
     if (Trace::isOpen())
         Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
@@ -65,16 +56,38 @@ void waveEnd(int zone, int wave) {
     Trace::event("waveEnd", {{"zone", zone}, {"wave", wave}});
 }
 
+void video(const std::string& name) { Trace::event("video", {{"file", name}}); }
+
 void save() {
     ++mutableTallies().saves;
     Trace::event("save");
 }
 
-const Tallies& tallies() {
-    return mutableTallies();
+void pickupsInPlay() {
+    mutableTallies().pickupsInPlay = true;
 }
-void resetTallies() {
-    mutableTallies() = Tallies{};
+
+void crateDropped() {
+    ++mutableTallies().cratesDropped;
 }
+
+void pickup(int kind, float x, float y) {
+    ++mutableTallies().cratesCollected;
+    if (Trace::isOpen())
+        Trace::event("pickup", {{"kind", PickupConfig::name(kind)}, {"x", x}, {"y", y}});
+}
+
+void powerup(int kind) {
+    ++mutableTallies().powerupsUsed;
+    if (Trace::isOpen()) Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
+}
+
+void achievement(int id, const std::string& title) {
+    mutableTallies().achievements.push_back(id);
+    Trace::event("achievement", {{"id", id}, {"title", title}});
+}
+
+const Tallies& tallies() { return mutableTallies(); }
+void resetTallies() { mutableTallies() = Tallies{}; }
 
 } // namespace GameEvents

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // Where the game reports what happened in a run: each event goes to the trace (--trace) and into
 // the tallies of the run report (--report).
@@ -15,7 +16,19 @@ void kill(int enemyType, int money);
 // A hit on the player and the health left.
 void damage(int amount, int health);
 void waveEnd(int zone, int wave);
+// A video asked of the platform (the splash, a cutscene).
+void video(const std::string& name);
 void save();
+// A screen with the powerup bar, where cats may leave crates: the report then lists pickups.
+void pickupsInPlay();
+// A crate a killed cat left.
+void crateDropped();
+// A crate the player collected, and where it lay in the play area.
+void pickup(int kind, float x, float y);
+// A powerup launched from the bar (a PowerupType kind).
+void powerup(int kind);
+// A survival achievement earned in this run.
+void achievement(int id, const std::string& title);
 
 struct Tallies {
     std::map<std::string, int, std::less<>> spawned; // by EnemyType name
@@ -26,6 +39,11 @@ struct Tallies {
     int endLevelCalls = 0;
     long firstEndFrame = -1;
     int saves = 0;
+    bool pickupsInPlay = false;
+    int cratesDropped = 0;
+    int cratesCollected = 0;
+    int powerupsUsed = 0;
+    std::vector<int> achievements; // ids, in the order earned
 };
 const Tallies& tallies();
 void resetTallies();

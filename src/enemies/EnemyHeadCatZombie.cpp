@@ -7,7 +7,9 @@
 #include "enemies/HeadCatDialogueManager.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
+#include "state/AchievementManager.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 namespace {
 constexpr engine::Vec2 headOffset{9, 32};
@@ -86,8 +88,11 @@ EnemyType::Value EnemyHeadCatZombie::getHeadCatType() { return EnemyType::HEADCA
 void EnemyHeadCatZombie::save() {
     GameState* game = GameState::getInstance();
     if (health <= 0 || game->powerupPlaying) return;
-    game->money += getMoneyOnSave();
-    if (game->gameMode == 1) ++game->survivalCiviliansSaved;
+    game->money = saturatingAdd(game->money, getMoneyOnSave());
+    if (game->gameMode == 1) {
+        ++game->survivalCiviliansSaved;
+        AchievementManager::checkCivilliansSavedAchievements();
+    }
     HeadCatDialogueManager::getInstance()->playSaved(getEnemyType());
     engine::Node* parent = getParent();
     if (parent != nullptr) {

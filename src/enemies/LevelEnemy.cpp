@@ -3,6 +3,8 @@
 #include "app/GameEvents.h"
 #include "framework/GameSprite.h"
 #include "level/Level.h"
+#include "pickups/CrateBase.h"
+#include "pickups/PickupConfig.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -141,6 +143,9 @@ void LevelEnemy::setState(int s) {
         Audio::playExplosion("sfx_explode1.m4a");
         horizontalSpeed = 0;
         verticalSpeed = 0;
+        if (getSpawnsPickupUponDeath() && PickupConfig::doSpawnPickup())
+            CrateBase::drop(PickupConfig::getRandomPickupCrate(), getPosition(),
+                            getLocalZOrder() - 1);
         break;
     case STATE_ALIVE:
         sprite->setSprite(getWalkAnimation());

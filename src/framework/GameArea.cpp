@@ -1,6 +1,7 @@
 #include "framework/GameArea.h"
 
 #include "enemies/Enemy.h"
+#include "pickups/CrateBase.h"
 #include "player/Bullet.h"
 #include "player/PlayableBase.h"
 
@@ -49,17 +50,22 @@ void GameArea::postConstruct() {
 void GameArea::didPlaceChild(engine::Node* child) {
     if (place(bullets, child)) ++bulletListChanges;
     place(enemies, child);
+    place(pickups, child);
     place(party, child);
 }
 
 void GameArea::willUnplaceChild(engine::Node* child) {
     if (unplace(bullets, child)) ++bulletListChanges;
     unplace(enemies, child);
+    unplace(pickups, child);
     unplace(party, child);
 }
 
 std::vector<Enemy*> GameArea::getCurrentEnemies() {
     return enemiesInPlay();
+}
+std::vector<CrateBase*> GameArea::getCurrentPickups() {
+    return pickupsInPlay();
 }
 std::vector<Bullet*> GameArea::getCurrentBullets() {
     return bulletsInPlay();
@@ -67,6 +73,10 @@ std::vector<Bullet*> GameArea::getCurrentBullets() {
 
 const std::vector<Enemy*>& GameArea::enemiesInPlay() {
     return keptOrEmpty(currentGameArea != nullptr ? &currentGameArea->enemies : nullptr);
+}
+
+const std::vector<CrateBase*>& GameArea::pickupsInPlay() {
+    return keptOrEmpty(currentGameArea != nullptr ? &currentGameArea->pickups : nullptr);
 }
 
 const std::vector<Bullet*>& GameArea::bulletsInPlay() {

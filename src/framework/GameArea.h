@@ -6,12 +6,13 @@
 #include <vector>
 
 class Bullet;
+class CrateBase;
 class Enemy;
 class PlayableBase;
 
 // The container of one wave's world: the party, the scenery, the spawner and every live gameplay
-// object. It keeps its cats, shots and party members in lists of their own as they come and go,
-// in child order, so nobody searches the children for them.
+// object. It keeps its cats, crates, shots and party members in lists of their own as they come
+// and go, in child order, so nobody searches the children for them.
 class GameArea : public GameObject {
 public:
     static GameArea* create();
@@ -24,10 +25,12 @@ public:
 
     // Copies, safe to act on while the objects leave the area.
     static std::vector<Enemy*> getCurrentEnemies();
+    static std::vector<CrateBase*> getCurrentPickups();
     static std::vector<Bullet*> getCurrentBullets();
     // The kept lists of the current area (empty when there is none), for reading at once: they
     // change as soon as an object comes or goes.
     static const std::vector<Enemy*>& enemiesInPlay();
+    static const std::vector<CrateBase*>& pickupsInPlay();
     static const std::vector<Bullet*>& bulletsInPlay();
     static const std::vector<PlayableBase*>& partyInPlay();
     // Goes up whenever a shot joins or leaves any area (the hit scan's boxes are kept until it
@@ -49,6 +52,7 @@ protected:
 
 private:
     std::vector<Enemy*> enemies;
+    std::vector<CrateBase*> pickups;
     std::vector<Bullet*> bullets;
     std::vector<PlayableBase*> party;
 

@@ -105,6 +105,10 @@ void GameSprite::cacheSprites(const std::string& sheet) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }
 
+void GameSprite::preloadAnimation(const SpriteData& data) {
+    animationLists().get(data.sheet, data.baseName, data.frameCount);
+}
+
 engine::Sprite* GameSprite::loadSprite(const std::string& sheet, const std::string& frameName) {
     cacheSprites(sheet);
     return engine::Sprite::createWithSpriteFrameName(frameName);

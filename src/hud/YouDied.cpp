@@ -5,6 +5,7 @@
 #include "framework/VisualConstants.h"
 #include "menus/Button.h"
 #include "player/PlayableBase.h"
+#include "state/AchievementManager.h"
 #include "state/GameState.h"
 
 namespace {
@@ -75,13 +76,7 @@ void YouDied::postConstruct() {
 }
 
 Button* YouDied::addButton(const char* frame, int z, void (YouDied::*action)()) {
-    Button* button = Button::create();
-    if (button == nullptr) return nullptr;
-    button->setButtonSprite(sheet, frame);
-    button->setCallback([this, action] { (this->*action)(); });
-    addChild(button, z);
-    button->postConstruct();
-    return button;
+    return Button::addTo(this, sheet, frame, z, [this, action] { (this->*action)(); });
 }
 
 void YouDied::update(float) {
@@ -112,4 +107,6 @@ void YouDied::setTwitterButtonEnableState(float) {
     if (shareButton != nullptr) shareButton->setEnabled(TweetManager::getInstance()->canTweet());
 }
 
-void YouDied::test(float) {}
+void YouDied::test(float) {
+    AchievementManager::doTwitterAchievements();
+}

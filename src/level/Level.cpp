@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "app/GameEvents.h"
+#include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
@@ -12,8 +13,10 @@
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
+#include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -58,6 +61,8 @@ void storeTouch(const engine::Touch* touch) {
 bool Level::init() {
     if (!engine::Layer::init()) return false;
     srand48(engine::wallClockSeconds());
+    // A boss wave after the final boss starts green again.
+    BossHealthBar::setColor(BossHealthBar::COLOR_GREEN);
     GameState* state = GameState::getInstance();
     state->reset();
     ReloadNotification::reset();
@@ -113,7 +118,7 @@ void Level::giveMoney(int amount) {
     GameState* state = GameState::getInstance();
     if (state->cameoModeActive) return;
     if (state->gameMode != 1) {
-        moneyAccumulator += amount;
+        moneyAccumulator = saturatingAdd(moneyAccumulator, amount);
         return;
     }
     float fraction = 0.0f;
@@ -123,8 +128,8 @@ void Level::giveMoney(int amount) {
     case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
     default: break;
     }
-    state->money = static_cast<int>(static_cast<float>(amount) * fraction +
-                                    static_cast<float>(state->money));
+    state->money = saturatingInt(static_cast<float>(amount) * fraction +
+                                 static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -135,7 +140,8 @@ void Level::enemyKilled(int type) {
         case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
         default: break;
         }
-        ++state->survivalCatsKilled;
+        state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
+        AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {
@@ -164,7 +170,7 @@ void Level::clearKillBuffer() {
 void Level::endLevel() {
     GameState* state = GameState::getInstance();
     GameEvents::waveEnd(state->currentZone, state->currentWave);
-    state->money += moneyAccumulator;
+    state->money = saturatingAdd(state->money, moneyAccumulator);
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;
     PlayableBase::reload(0);
@@ -224,10 +230,8 @@ void Level::continueToNextWave() {
     Audio::stopBackground();
 }
 
-void Level::goToSelectedWave(bool playEntryCutscene) {
+void Level::goToSelectedWave(bool) {
     GameState* state = GameState::getInstance();
-    if (state->currentWave != 0 || !playEntryCutscene) {
-        engine::Director::getInstance()->replaceScene(
-            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
-    }
+    engine::Director::getInstance()->replaceScene(
+        LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
 }

@@ -1,6 +1,8 @@
 #include "level/PlayAssets.h"
 
+#include "enemies/EnemySpriteData.h"
 #include "enemies/HeadCatSoundSet.h"
+#include "framework/GameSprite.h"
 #include "player/WeaponData.h"
 
 #include "engine/AudioEngine.h"
@@ -18,6 +20,9 @@ void PlayAssets::preloadForWave(int zone, int wave) {
         "level_zone" + std::to_string(zone + 1) + "_wave" + std::to_string(wave + 1) + ".plist";
     if (engine::FileUtils::getInstance()->isFileExist(waveSheet))
         frames->preloadSpriteFramesWithFile(waveSheet);
+
+    for (const SpriteData* animation : EnemySpriteData::all())
+        GameSprite::preloadAnimation(*animation);
 
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     for (const char* sound : sharedSounds)

@@ -3,8 +3,9 @@
 #include <span>
 
 // What a played screen may show or sound once play is under way: its sheets (with their
-// pixels) and its sounds, loaded while the screen is set up so that nothing is read, parsed or
-// decoded mid-play. A missing one is reported as it would be on first use.
+// pixels), the cats' animations and its sounds, loaded while the screen is set up so that
+// nothing is read, parsed, decoded or put together mid-play. A missing one is reported as it
+// would be on first use.
 class PlayAssets {
 public:
     PlayAssets() = delete;

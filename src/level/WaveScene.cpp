@@ -1,5 +1,7 @@
 #include "level/WaveScene.h"
 
+#include "allies/AllyFactory.h"
+#include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
 #include "framework/GameSprite.h"
@@ -7,6 +9,8 @@
 #include "hud/HealthBar.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayAssets.h"
+#include "pickups/PickupConfig.h"
+#include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
@@ -41,12 +45,32 @@ void WaveScene::onCreate() {
     upperFill->setPosition(0, VisualConstants::gameHeight);
     gameArea->addChild(upperFill, hudZOrder);
 
+    PowerupBar* powerupBar = PowerupBar::create();
+    powerupBar->setPosition(VisualConstants::powerupBarPosition);
+    gameArea->addChild(powerupBar, hudZOrder);
+    powerupBar->postConstruct();
+
     std::vector<GameObject*> lateSetUp;
     if (row.addBackdrops != nullptr) row.addBackdrops(*gameArea, lateSetUp);
 
     TomObject* tom = TomObject::create();
     tom->setPosition(VisualConstants::tomPosition);
     gameArea->addChild(tom, areaZOrder);
+
+    // The escorts hired in the ally store, if any: the heavy one at the left edge, the light
+    // one in front of Tom.
+    struct Escort {
+        PlayableBase* ally;
+        engine::Vec2 offset;
+    };
+    for (Escort escort :
+         {Escort{AllyFactory::getSelectedHeavyAlly(), VisualConstants::heavyOffset},
+          Escort{AllyFactory::getSelectedLightAlly(), VisualConstants::lightOffset}}) {
+        if (escort.ally == nullptr) continue;
+        escort.ally->setPosition(VisualConstants::tomPosition + escort.offset);
+        gameArea->addChild(escort.ally, areaZOrder);
+        escort.ally->postConstruct();
+    }
 
     BackgroundController* background = row.background();
     gameArea->addChild(background, sceneryZOrder);
@@ -64,6 +88,7 @@ void WaveScene::onCreate() {
     notification->postConstruct();
 
     if (row.addExtras != nullptr) row.addExtras(*gameArea, lateSetUp);
+    PickupConfig::apply(row.pickups);
 
     Audio::playBackground(row.music);
 
@@ -75,4 +100,26 @@ void WaveScene::onCreate() {
         object->postConstruct();
 
     GameState::getInstance()->scrollSpeed = 1.0f;
+}
+
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {
+    engine::Node* level = area.getParent();
+    BossHealthBar* bar = level != nullptr ? BossHealthBar::create() : nullptr;
+    if (bar == nullptr) return;
+    if (pinnedToCorner) {
+        bar->setAnchorPoint({1, 1});
+        bar->setPosition(VisualConstants::gameWidth,
+                         engine::Director::getInstance()->getVisibleSize().height);
+    }
+    level->addChild(bar, WaveScene::hudZOrder);
+    lateSetUp.push_back(bar);
+}
+
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z) {
+    addBossHealthBar(area, lateSetUp, true);
+    if (boss == nullptr) return;
+    boss->setPosition(at);
+    area.addChild(boss, z);
+    lateSetUp.push_back(boss);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/Level.h"
+#include "pickups/PickupSettings.h"
 
 #include <vector>
 
@@ -18,6 +19,8 @@ struct WaveSceneRow {
     RoadController* (*road)();  // none where the pieces carry their own floor
     EnemySpawner* (*spawner)(); // none where the wave has no script
     const char* music;
+    // Which crates the wave's cats leave, and how often.
+    PickupSettings pickups;
     // Each adds its objects to the area and lists those that still need their postConstruct at
     // the end of set-up. Backdrops go in behind everything else, before Tom and the scenery;
     // the extras (the zone's own objects) after the start banner.
@@ -53,6 +56,13 @@ public:
     static Self* create() { return engine::createAutoreleased<Self>(); }
     CareerWaveScene() : WaveScene(zoneIndex, waveIndex, Self::row) {}
 };
+
+// The boss bar of a boss wave, in the level over the area: pinned to the top-right corner, or
+// left where it was made (off screen until a boss shows up).
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner);
+// A boss wave's extras: the bar, and the boss at its start place (off screen to the right).
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z);
 
 // A row's maker for one of its parts: builds a T and hands it over as its Base.
 template <typename Base, typename T> Base* makeAs() {

@@ -4,7 +4,20 @@
 
 #include "engine/Touch.h"
 
-Button* Button::create() { return engine::createAutoreleased<Button>(); }
+Button* Button::create() {
+    return engine::createAutoreleased<Button>();
+}
+
+Button* Button::addTo(engine::Node* parent, const std::string& sheet, const std::string& frame,
+                      int z, std::function<void()> action) {
+    Button* button = create();
+    if (button == nullptr) return nullptr;
+    button->setButtonSprite(sheet, frame);
+    button->setCallback(std::move(action));
+    parent->addChild(button, z);
+    button->postConstruct();
+    return button;
+}
 
 void Button::show(int newState) {
     state = newState;
@@ -18,9 +31,12 @@ void Button::setButtonSprite(const std::string& sheet, const std::string& frame)
 }
 
 void Button::setEnabled(bool enabled) {
-    if (!enabled) show(STATE_DISABLED);
-    else if (state == STATE_DISABLED) show(STATE_UP);
-    else show(state);
+    if (!enabled)
+        show(STATE_DISABLED);
+    else if (state == STATE_DISABLED)
+        show(STATE_UP);
+    else
+        show(state);
 }
 
 bool Button::onTouchStart(engine::Touch*, engine::Event*) {

@@ -14,6 +14,10 @@ public:
     static constexpr int STATE_DISABLED = 2;
 
     static Button* create();
+    // A button showing `frame` of `sheet`, running `action`, added to `parent` at depth `z` and
+    // set up; nullptr if it could not be made.
+    static Button* addTo(engine::Node* parent, const std::string& sheet, const std::string& frame,
+                         int z, std::function<void()> action);
 
     // The three-frame animation `frame` of `sheet`; the collision box becomes the picture's.
     void setButtonSprite(const std::string& sheet, const std::string& frame);

@@ -3,6 +3,7 @@
 #include "framework/GameSprite.h"
 #include "framework/TimeKeeper.h"
 #include "framework/VisualConstants.h"
+#include "pickups/CrateBase.h"
 #include "player/Bullet.h"
 #include "player/BulletPool.h"
 #include "state/Audio.h"
@@ -66,12 +67,18 @@ bool TomArmObject::isInFront(engine::Vec2 point) const {
     return point.x + weapon.muzzleOffset.x > getReferencePoint().x;
 }
 
-void TomArmObject::facePosition(engine::Vec2 point) {
-    if (!isInFront(point)) return;
+bool TomArmObject::aimRotation(engine::Vec2 point, float& rotation) const {
+    if (!isInFront(point)) return false;
     engine::Vec2 pivot = getReferencePoint();
     engine::Vec2 target = point + weapon.muzzleOffset;
     double angle = std::atan((pivot.y - target.y - aimDrop) / (pivot.x - target.x));
-    setRotation(static_cast<float>(-(angle * 180.0 / roughPi)));
+    rotation = static_cast<float>(-(angle * 180.0 / roughPi));
+    return true;
+}
+
+void TomArmObject::facePosition(engine::Vec2 point) {
+    float rotation = 0;
+    if (aimRotation(point, rotation)) setRotation(rotation);
 }
 
 bool TomArmObject::hasRoundInClip() {
@@ -89,9 +96,11 @@ void TomArmObject::spendRound() {
 }
 
 bool TomArmObject::onGlobalTouchStart(engine::Touch* touch, engine::Event*) {
+    engine::Vec2 point = touch->getLocation();
+    // A tap on a crate only collects it.
+    if (CrateBase::isOnCrate(point)) return false;
     GameState* game = GameState::getInstance();
     if (game->paused || !game->shootingEnabled) return false;
-    engine::Vec2 point = touch->getLocation();
     bool aimed = withinShootArea(point);
     if (aimed) {
         facePosition(point);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pickups/PowerupType.h"
+
 // The one record of the run in progress and of the player's progress, read and written directly
 // by the whole game. Run members are never stored; progress members go to the save through
 // `save` and come back through `load`. The volume levels live in Audio but travel in the same
@@ -64,7 +66,8 @@ public:
     int weaponAmmoInClip[weaponSlots] = {};
     // -1: unlimited.
     int weaponAmmoRemaining[weaponSlots] = {};
-    int powerupHeld[powerupSlots] = {-1, -1, -1};
+    int powerupHeld[powerupSlots] = {PowerupType::POWERUP_NONE, PowerupType::POWERUP_NONE,
+                                     PowerupType::POWERUP_NONE};
     // An ally id, 0 for Tom.
     int survivalCharacterId = 0;
     // -1: none taken along.
@@ -96,7 +99,8 @@ public:
 
     // A fresh game, default volumes included; the last touch is kept.
     void initialSetup();
-    // Reads the save over the current values; without a save nothing changes.
+    // Reads the save over the current values, each checked for its type and range (a bad or
+    // missing one keeps its current value and is named); without a save nothing changes.
     void load();
     // Readies the run members for a new wave; progress is untouched.
     void reset();

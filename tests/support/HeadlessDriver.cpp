@@ -1,5 +1,6 @@
 #include "support/HeadlessDriver.h"
 
+#include "app/CutsceneManager.h"
 #include "app/GameApplication.h"
 #include "app/Screens.h"
 #include "state/GameState.h"
@@ -25,6 +26,8 @@ HeadlessDriver::HeadlessDriver(Options options)
     files->setSearchPaths({PURRZAP_ASSET_DIR});
     files->clearMissing();
     engine::AudioEngine::getInstance()->clearRecordedCalls();
+    // As the native entry does at launch: the video's end reaches the screen that asked.
+    CutsceneManager::registerNativeEntries();
 
     engine::Director* director = engine::Director::getInstance();
     director->setView(engine::View::createWithFrameSize("Purrzap", options.frameSize));

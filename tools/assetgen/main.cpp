@@ -1,7 +1,9 @@
 // Builds the placeholder asset pack from the manifest: sheets, sounds, music, fonts, videos.
 //
 //   assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] [--preview] [--stamp FILE]
+//   assetgen --manifest FILE --icons DIR     only the desktop icons, under DIR/hicolor/
 
+#include "IconBuilder.h"
 #include "Manifest.h"
 #include "MediaEncoder.h"
 #include "Painter.h"
@@ -56,7 +58,7 @@ std::vector<Canvas> titleCard(const std::string& name, const std::string& title,
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestPath, outDir, fontDir, stamp;
+    std::string manifestPath, outDir, fontDir, stamp, iconDir;
     int jobs = int(std::max(2u, std::thread::hardware_concurrency()));
     bool preview = false;
     for (int i = 1; i < argc; ++i) {
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
             outDir = value();
         else if (a == "--font-dir")
             fontDir = value();
+        else if (a == "--icons")
+            iconDir = value();
         else if (a == "--stamp")
             stamp = value();
         else if (a == "--preview")
@@ -81,13 +85,14 @@ int main(int argc, char** argv) {
         } else
             return fail("unknown option '" + a + "'");
     }
-    if (manifestPath.empty() || outDir.empty() || fontDir.empty())
+    if (manifestPath.empty() || (iconDir.empty() && (outDir.empty() || fontDir.empty())))
         return fail("usage: assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] "
-                    "[--preview] [--stamp FILE]");
+                    "[--preview] [--stamp FILE] | --manifest FILE --icons DIR");
 
     Manifest manifest;
     std::string error;
     if (!manifest.load(manifestPath, error)) return fail(error);
+    if (!iconDir.empty()) return IconBuilder::build(manifest, iconDir, error) ? 0 : fail(error);
     if (!MediaEncoder::checkTools(error)) return fail(error);
     std::error_code ec;
     fs::create_directories(outDir + (preview ? "/preview" : ""), ec);

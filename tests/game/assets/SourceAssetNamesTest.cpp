@@ -163,7 +163,7 @@ public:
             from = std::max(from, l.offset > 100 ? l.offset - 100 : size_t(0));
             std::string before = code.substr(from, l.offset - from);
             std::smatch m;
-            // A sheet after a sheet is a list of sheets, not a sheet and its frame.
+            // A list of sheet names is not a sheet followed by its frames.
             if (k > 0 && std::regex_match(literals[k - 1].text, sheetLike) &&
                 !std::regex_match(t, sheetLike) && std::regex_match(before, comma)) {
                 framed = true;

@@ -19,8 +19,8 @@ protected:
     int overlapPressed = 0;
 
     void SetUp() override {
-        ASSERT_TRUE(TestSheet::write(driver.saveDir() + "/sheets", "menu_test",
-                                     {{"okButton", 3, 40, 20}}));
+        ASSERT_TRUE(
+            TestSheet::write(driver.saveDir() + "/sheets", "menu_test", {{"okButton", 3, 40, 20}}));
         driver.runTestLevel([this](TestLevel& level) {
             button = make(100, 80, &pressed);
             level.addChild(button);

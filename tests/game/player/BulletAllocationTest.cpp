@@ -1,26 +1,14 @@
 #include "player/Bullet.h"
 #include "player/BulletPool.h"
 
-#include "app/AllocationCounter.h"
 #include "framework/GameObject.h"
+#include "support/CountingAllocator.h"
 #include "support/HeadlessDriver.h"
 #include "support/TestLevel.h"
 
 #include "engine/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-
-long countAllocations(const std::function<void()>& work) {
-    uint64_t before = AllocationCounter::count();
-    work();
-    return static_cast<long>(AllocationCounter::count() - before);
-}
-
-} // namespace
 
 // The engine itself allocates a little whenever any node enters or leaves a parent (its child
 // snapshots, the autorelease list that starts empty each frame), whoever the node is. A pooled

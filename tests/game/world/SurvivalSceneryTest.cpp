@@ -3,7 +3,7 @@
 #include "game/world/SceneryFixture.h"
 
 #include "world/BackgroundSectionData.h"
-#include "world/ModeSelectBackgroundController.h"
+#include "menus/ModeSelectBackgroundController.h"
 #include "world/SurvivalEasyBackgroundController.h"
 #include "world/SurvivalFizzleBopModeBackgroundController.h"
 #include "world/SurvivalHardBackgroundController.h"

@@ -11,5 +11,6 @@ const WaveSceneRow Zone1Wave1Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     makeAs<EnemySpawner, Zone1Wave1EnemySpawner>,
     "music_level1_wave1.m4a",
+    {{true, true, false, false, false}, {}, 0.0f},
     nullptr,
     nullptr};

@@ -11,5 +11,6 @@ const WaveSceneRow Zone1Wave2Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     makeAs<EnemySpawner, Zone1Wave2EnemySpawner>,
     "music_level1_wave2.m4a",
+    {{true, false, false, false, false}, {}, 0.03f},
     nullptr,
     nullptr};

@@ -11,5 +11,6 @@ const WaveSceneRow Zone1Wave3Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     makeAs<EnemySpawner, Zone1Wave3EnemySpawner>,
     "music_level1_wave3.m4a",
+    {{true, true, false, false, false}, {0.5f, 0.5f}, 0.03f},
     nullptr,
     nullptr};

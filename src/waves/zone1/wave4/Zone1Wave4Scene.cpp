@@ -11,5 +11,6 @@ const WaveSceneRow Zone1Wave4Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     makeAs<EnemySpawner, Zone1Wave4EnemySpawner>,
     "music_level1_wave4.m4a",
+    {{true, true, false, false, false}, {0.5f, 0.5f}, 0.03f},
     nullptr,
     nullptr};

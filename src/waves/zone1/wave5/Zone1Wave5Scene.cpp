@@ -11,5 +11,6 @@ const WaveSceneRow Zone1Wave5Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     makeAs<EnemySpawner, Zone1Wave5EnemySpawner>,
     "music_level1_wave5.m4a",
+    {{true, true, false, false, false}, {0.5f, 0.5f}, 0.05f},
     nullptr,
     nullptr};

@@ -11,5 +11,6 @@ const WaveSceneRow Zone2Wave1Scene::row = {
     makeAs<RoadController, Zone2Wave1RoadController>,
     makeAs<EnemySpawner, Zone2Wave1EnemySpawner>,
     "music_level2_wave1.m4a",
+    PickupSettings::everyKind(0.03f),
     nullptr,
     nullptr};

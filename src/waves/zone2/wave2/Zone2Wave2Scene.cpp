@@ -11,5 +11,6 @@ const WaveSceneRow Zone2Wave2Scene::row = {
     makeAs<RoadController, Zone2Wave2RoadController>,
     makeAs<EnemySpawner, Zone2Wave2EnemySpawner>,
     "music_level2_wave2.m4a",
+    PickupSettings::everyKind(0.03f),
     nullptr,
     nullptr};

@@ -20,5 +20,6 @@ const WaveSceneRow Zone2Wave3Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     makeAs<EnemySpawner, Zone2Wave3EnemySpawner>,
     "music_level2_wave3.m4a",
+    PickupSettings::everyKind(0.05f),
     addBridgeBackdrop,
     nullptr};

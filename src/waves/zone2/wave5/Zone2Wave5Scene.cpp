@@ -11,5 +11,6 @@ const WaveSceneRow Zone2Wave5Scene::row = {
     makeAs<RoadController, Zone2Wave5RoadController>,
     makeAs<EnemySpawner, Zone2Wave5EnemySpawner>,
     "music_level2_wave5.m4a",
+    PickupSettings::everyKind(0.2f),
     nullptr,
     nullptr};

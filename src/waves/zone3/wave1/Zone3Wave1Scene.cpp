@@ -11,5 +11,6 @@ const WaveSceneRow Zone3Wave1Scene::row = {
     makeAs<RoadController, Zone3Wave1RoadController>,
     makeAs<EnemySpawner, Zone3Wave1EnemySpawner>,
     "music_level3_wave1.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

@@ -11,5 +11,6 @@ const WaveSceneRow Zone3Wave2Scene::row = {
     makeAs<RoadController, Zone3Wave2RoadController>,
     makeAs<EnemySpawner, Zone3Wave2EnemySpawner>,
     "music_level3_wave2.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

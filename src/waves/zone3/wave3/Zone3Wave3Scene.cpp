@@ -11,5 +11,6 @@ const WaveSceneRow Zone3Wave3Scene::row = {
     makeAs<RoadController, Zone3Wave3RoadController>,
     makeAs<EnemySpawner, Zone3Wave3EnemySpawner>,
     "music_level3_wave3.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

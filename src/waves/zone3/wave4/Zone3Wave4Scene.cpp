@@ -11,5 +11,6 @@ const WaveSceneRow Zone3Wave4Scene::row = {
     makeAs<RoadController, Zone3Wave4RoadController>,
     makeAs<EnemySpawner, Zone3Wave4EnemySpawner>,
     "music_level3_wave4.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

@@ -19,5 +19,6 @@ const WaveSceneRow Zone3Wave5Scene::row = {
     nullptr,
     makeAs<EnemySpawner, Zone3Wave5EnemySpawner>,
     "music_level3_wave5.m4a",
+    {{false, false, true, true, true}, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}, 0.03f},
     addRooftopBackdrop,
     nullptr};

@@ -31,5 +31,6 @@ const WaveSceneRow Zone4Wave1Scene::row = {
     makeAs<RoadController, Zone4Wave1RoadController>,
     makeAs<EnemySpawner, Zone4Wave1EnemySpawner>,
     "music_level5_wave1.m4a",
+    PickupSettings::everyKind(0.05f),
     addRuinedCity,
     addExplosions};

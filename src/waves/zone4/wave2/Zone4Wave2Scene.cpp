@@ -11,5 +11,6 @@ const WaveSceneRow Zone4Wave2Scene::row = {
     makeAs<RoadController, Zone4Wave2RoadController>,
     makeAs<EnemySpawner, Zone4Wave2EnemySpawner>,
     "music_level4_wave2.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

@@ -11,5 +11,6 @@ const WaveSceneRow Zone4Wave3Scene::row = {
     makeAs<RoadController, Zone4Wave3RoadController>,
     makeAs<EnemySpawner, Zone4Wave3EnemySpawner>,
     "music_level4_wave3.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

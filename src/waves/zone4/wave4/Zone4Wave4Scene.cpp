@@ -11,5 +11,6 @@ const WaveSceneRow Zone4Wave4Scene::row = {
     makeAs<RoadController, Zone4Wave4RoadController>,
     makeAs<EnemySpawner, Zone4Wave4EnemySpawner>,
     "music_level4_wave4.m4a",
+    PickupSettings::everyKind(0.05f),
     nullptr,
     nullptr};

@@ -12,5 +12,6 @@ const WaveSceneRow Zone4Wave5Scene::row = {
     makeAs<RoadController, Zone4Wave5RoadController>,
     makeAs<EnemySpawner, Zone4Wave5EnemySpawner>,
     "music_level4_wave5.m4a",
+    {{true, true, true, true, true}, {10, 1, 2, 2, 2}, 0.05f},
     addRuinedCity,
     nullptr};

@@ -30,5 +30,6 @@ const WaveSceneRow Zone5Wave1Scene::row = {
     makeAs<RoadController, SuburbanRoadController>,
     nullptr,
     "music_level5_wave1.m4a",
+    {{true, false, true, true, true}, {0.7f, {}, 0.1f, 0.1f, 0.1f}, 0.35f},
     nullptr,
     addFinalMechs};

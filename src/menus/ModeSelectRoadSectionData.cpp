@@ -1,4 +1,4 @@
-#include "world/ModeSelectRoadSectionData.h"
+#include "menus/ModeSelectRoadSectionData.h"
 
 namespace {
 constexpr const char* sheet = "level_zone1_wave1";

@@ -1,6 +1,6 @@
-#include "world/ModeSelectBackgroundController.h"
+#include "menus/ModeSelectBackgroundController.h"
 
-#include "world/ModeSelectBackgroundSectionData.h"
+#include "menus/ModeSelectBackgroundSectionData.h"
 
 ModeSelectBackgroundController* ModeSelectBackgroundController::create() {
     return engine::createAutoreleased<ModeSelectBackgroundController>();

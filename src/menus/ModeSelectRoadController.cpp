@@ -1,6 +1,6 @@
-#include "world/ModeSelectRoadController.h"
+#include "menus/ModeSelectRoadController.h"
 
-#include "world/ModeSelectRoadSectionData.h"
+#include "menus/ModeSelectRoadSectionData.h"
 
 ModeSelectRoadController* ModeSelectRoadController::create() {
     return engine::createAutoreleased<ModeSelectRoadController>();

@@ -1,4 +1,4 @@
-#include "world/ModeSelectBackgroundSectionData.h"
+#include "menus/ModeSelectBackgroundSectionData.h"
 
 namespace {
 constexpr const char* sheet = "level_zone2_wave1";

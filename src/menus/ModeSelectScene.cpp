@@ -1,0 +1,178 @@
+#include "menus/ModeSelectScene.h"
+
+#include "framework/GameArea.h"
+#include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
+#include "menus/Button.h"
+#include "menus/MainMenu.h"
+#include "menus/MenuPicture.h"
+#include "menus/ModeSelectBackgroundController.h"
+#include "menus/ModeSelectRoadController.h"
+#include "state/Audio.h"
+#include "state/GameState.h"
+
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+constexpr const char* sheet = "menu_modeSelect";
+constexpr const char* titleMusic = "music_titlescreen.m4a";
+
+// Cached on the first visit, so no later menu loads a sheet while the player waits.
+constexpr const char* menuSheets[] = {
+    "menu_allyStore",       "menu_careerMenu",
+    "menu_credits",         "menu_map",
+    "menu_midWave",         "menu_modeSelect",
+    "menu_options",         "menu_survival",
+    "menu_waveSelect",      "menu_waveSelectPreviews",
+    "menu_weaponSelect_ui", "menu_weaponSelect_weapons",
+    "sprite_enemies",       "sprite_bullets",
+};
+
+// Stretches a one-frame sprite over `size` points.
+void stretch(engine::Sprite* sprite, engine::Size size) {
+    engine::Size own = sprite->getContentSize();
+    if (own.width > 0) sprite->setScaleX(size.width / own.width);
+    if (own.height > 0) sprite->setScaleY(size.height / own.height);
+}
+
+} // namespace
+
+ModeSelectScene* ModeSelectScene::create() {
+    return engine::createAutoreleased<ModeSelectScene>();
+}
+
+ModeSelectScene::~ModeSelectScene() {
+    // Left before the splash ended: its end must not reach a screen that is gone.
+    if (cutsceneFinishedCallback == this) cutsceneFinishedCallback = nullptr;
+}
+
+void ModeSelectScene::onCreate() {
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    float w = visible.width;
+    float h = visible.height;
+
+    if (!playedSplash) {
+        CutsceneManager::playSplash(this);
+        for (const char* name : menuSheets)
+            GameSprite::cacheSprites(name);
+        cover = menuPicture("sprite_tom", "sniperRedDot");
+        if (cover != nullptr) {
+            cover->setColor({0, 0, 0});
+            cover->setAnchorPoint({0, 0});
+            cover->setPosition(0, 0);
+            stretch(cover, visible);
+            addChild(cover, coverZOrder);
+        }
+    }
+
+    if (engine::Sprite* logo = menuPicture(sheet, "purrzapLogo")) {
+        logo->setAnchorPoint({0.5f, 0.5f});
+        logo->setPosition(w / 2, h / 2);
+        addChild(logo, logoZOrder);
+    }
+
+    survivalButton =
+        addButton("survivalButton", modeButtonZOrder, &ModeSelectScene::survivalPressed);
+    careerButton = addButton("careerButton", modeButtonZOrder, &ModeSelectScene::careerPressed);
+    if (survivalButton != nullptr) {
+        float bh = survivalButton->getGameSprite()->getCollisionBox().size.height;
+        survivalButton->setPosition(buttonMargin, h / 2 - bh / 2);
+        // The survival menu is not in the game yet.
+        survivalButton->setEnabled(false);
+    }
+    if (careerButton != nullptr) {
+        engine::Size box = careerButton->getGameSprite()->getCollisionBox().size;
+        careerButton->setPosition(w - box.width - buttonMargin, h / 2 - box.height / 2);
+    }
+
+    addScenery(visible);
+    float band = (h - VisualConstants::gameHeight) / 2 + letterboxOverlap;
+    addBlackSprite({0, 1}, {0, h}, {VisualConstants::gameWidth, band}, letterboxZOrder);
+    if (engine::Sprite* dimming = addBlackSprite({0, 0}, {0, 0}, visible, dimmingZOrder))
+        dimming->setOpacity(dimmingOpacity);
+
+    optionsTab = addButton("optionsTab", optionsTabZOrder, &ModeSelectScene::optionsPressed);
+    if (optionsTab != nullptr) {
+        float tw = optionsTab->getGameSprite()->getBoundingBox().size.width;
+        optionsTab->setPosition(w / 2 - tw / 2, 0);
+        // The options screen is not in the game yet.
+        optionsTab->setEnabled(false);
+    }
+
+    prevMenuType = KMENU_MODESELECT;
+    // Back from the options screen the title music, which that screen also plays, goes on; the
+    // first visit starts it when the splash has ended.
+    if (playedSplash && !fromOptions) {
+        Audio::stopBackground();
+        Audio::playBackground(titleMusic);
+    }
+    playedSplash = true;
+    fromOptions = false;
+    scheduleUpdate();
+}
+
+Button* ModeSelectScene::addButton(const char* frame, int z, void (ModeSelectScene::*action)()) {
+    return Button::addTo(this, sheet, frame, z, [this, action] { (this->*action)(); });
+}
+
+void ModeSelectScene::addScenery(engine::Size visible) {
+    GameArea* area = GameArea::create();
+    if (area == nullptr) return;
+    area->setPosition(0, (visible.height - VisualConstants::gameHeight) / 2 -
+                             VisualConstants::powerupBarPosition.y);
+    addChild(area, sceneryZOrder);
+    area->postConstruct();
+    if (auto* background = ModeSelectBackgroundController::create()) {
+        area->addChild(background);
+        background->postConstruct();
+    }
+    if (auto* road = ModeSelectRoadController::create()) {
+        area->addChild(road);
+        road->postConstruct();
+    }
+    GameState::getInstance()->scrollSpeed = 1.0f;
+}
+
+engine::Sprite* ModeSelectScene::addBlackSprite(engine::Vec2 anchor, engine::Vec2 at,
+                                                engine::Size size, int z) {
+    engine::Sprite* black = menuPicture("sprite_explosions", "explosionWhite");
+    if (black == nullptr) return nullptr;
+    black->setColor({0, 0, 0});
+    black->setAnchorPoint(anchor);
+    black->setPosition(at);
+    stretch(black, size);
+    addChild(black, z);
+    return black;
+}
+
+void ModeSelectScene::update(float) {
+    if (!splashFinished) return;
+    splashFinished = false;
+    if (cover != nullptr) {
+        cover->removeFromParent();
+        cover = nullptr;
+    }
+    Audio::stopBackground();
+    Audio::playBackground(titleMusic);
+}
+
+void ModeSelectScene::cutsceneFinished() {
+    splashFinished = true;
+}
+
+void ModeSelectScene::survivalPressed() {
+    Audio::stopBackground();
+    Audio::play("sfx_modeselect_survival.m4a", Audio::backgroundBaseVolume);
+}
+
+void ModeSelectScene::careerPressed() {
+    Audio::stopBackground();
+    Audio::play("sfx_modeselect_career.m4a", Audio::backgroundBaseVolume);
+    showScreen(MainMenu::create());
+}
+
+void ModeSelectScene::optionsPressed() {
+    Audio::playMenuSfx("sfx_options_eraseConfirm.m4a");
+}

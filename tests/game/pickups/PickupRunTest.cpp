@@ -1,0 +1,79 @@
+// A busy wave played by the bot through the real binary: it collects the crates the cats leave
+// and fires powerups into crowds, and the report and the trace agree on what happened.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string run(const std::string& arguments) {
+    std::string command = std::string(PURRZAP_BINARY) + " --headless " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        out += buffer.data();
+    int status = pclose(pipe);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
+}
+
+} // namespace
+
+TEST(PickupRunTest, TheBotTakesCratesAndUsesPowerupsAndTheReportAndTraceAgree) {
+    char dir[] = "/tmp/purrzap-pickups-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string trace = std::string(dir) + "/trace.jsonl";
+    std::string out = run("--start wave:3-4 --autoplay --seed 5 --frames 5000 --strict-assets"
+                          " --report - --save-dir " +
+                          std::string(dir) + " --trace " + trace);
+    ASSERT_FALSE(out.empty());
+    nlohmann::json report = nlohmann::json::parse(out);
+    ASSERT_TRUE(report.contains("pickups"));
+    int dropped = report["pickups"]["dropped"];
+    int collected = report["pickups"]["collected"];
+    int used = report["powerupsUsed"];
+    EXPECT_GT(collected, 0);
+    EXPECT_LE(collected, dropped);
+    EXPECT_GT(used, 0);
+
+    const std::set<std::string> crateKinds = {"HEALTH", "AMMO", "PUG", "DUBSTEP", "TRAINS"};
+    const std::set<std::string> powerupKinds = {"PUG", "DUBSTEP", "TRAINS"};
+    std::ifstream lines(trace);
+    std::string line;
+    int pickupLines = 0, powerupLines = 0;
+    while (std::getline(lines, line)) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "pickup") {
+            ++pickupLines;
+            EXPECT_EQ(crateKinds.count(event["kind"]), 1u) << line;
+            EXPECT_TRUE(event["x"].is_number() && event["y"].is_number()) << line;
+        } else if (event["event"] == "powerup") {
+            ++powerupLines;
+            EXPECT_EQ(powerupKinds.count(event["kind"]), 1u) << line;
+        }
+    }
+    EXPECT_EQ(pickupLines, collected);
+    EXPECT_EQ(powerupLines, used);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PickupRunTest, ScreensWithoutCratesReportNoPickups) {
+    char dir[] = "/tmp/purrzap-pickups-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string out = run("--start gallery --frames 5 --report - --save-dir " + std::string(dir));
+    ASSERT_FALSE(out.empty());
+    nlohmann::json report = nlohmann::json::parse(out);
+    EXPECT_FALSE(report.contains("pickups"));
+    EXPECT_FALSE(report.contains("powerupsUsed"));
+    std::filesystem::remove_all(dir);
+}
