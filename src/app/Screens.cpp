@@ -3,10 +3,12 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/AllyStore.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/WaveSelectScene.h"
+#include "menus/WeaponMenu.h"
 #include "state/GameState.h"
 
 #include "engine/Scene.h"
@@ -28,6 +30,8 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"hub", [] { return MainMenu::create(); }},
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},
+        {"shack", [] { return WeaponMenu::create(); }},
+        {"allies", [] { return AllyStore::create(); }},
     };
     return screens;
 }

@@ -132,6 +132,8 @@ private:
     // Puts on the walk or stand animation of the current damage stage when either has changed
     // since the last step, keeping the frame of the cycle.
     void showAnimationForState();
+    // An escort cooling down says so.
+    void sayReloading();
     void tintAll(const engine::Color3B& color);
     bool isHeavyAlly();
 };
