@@ -118,9 +118,7 @@ protected:
     bool enabled = true;
     GameSprite* secondArm = nullptr;
     int secondArmOffsetIndex = 1;
-    // What showAnimationForState last put on (-1: nothing yet).
-    int shownAnimationState = -1;
-    int shownDamageStage = -1;
+    int shownLook = -1;
 
     // Shared by every playable of the level; only the player's character advances the timer.
     static inline bool flash = false;
@@ -128,10 +126,11 @@ protected:
     static inline bool isReloading = false;
 
 private:
+    // Which animation set the body shows: the damage stage, walking or (4 +) standing.
+    static constexpr int NO_LOOK = -1;
+    static int lookFor(int bodyState);
+
     void die();
-    // Puts on the walk or stand animation of the current damage stage when either has changed
-    // since the last step, keeping the frame of the cycle.
-    void showAnimationForState();
     // An escort cooling down says so.
     void sayReloading();
     void tintAll(const engine::Color3B& color);
