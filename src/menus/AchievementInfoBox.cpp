@@ -2,6 +2,7 @@
 
 #include "framework/GameSprite.h"
 #include "menus/Button.h"
+#include "menus/MenuPicture.h"
 #include "state/AchievementData.h"
 #include "state/GameState.h"
 
@@ -38,7 +39,7 @@ void AchievementInfoBox::postConstruct() {
     box->setSprite(sheet, "achievementInfoBox", 1);
     float width = box->getContentSize().width;
 
-    achievementIcon = GameSprite::loadSprite("sprite_ingame", "achievementGrusha1");
+    achievementIcon = menuPicture("sprite_ingame", "achievementGrusha");
     if (achievementIcon != nullptr) {
         achievementIcon->setPosition(iconPosition);
         addChild(achievementIcon);

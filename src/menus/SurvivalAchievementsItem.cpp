@@ -3,6 +3,7 @@
 #include "framework/GameSprite.h"
 #include "menus/AchievementInfoBox.h"
 #include "menus/Button.h"
+#include "menus/MenuPicture.h"
 #include "state/AchievementData.h"
 #include "state/GameState.h"
 
@@ -39,7 +40,7 @@ void SurvivalAchievementsItem::postConstruct() {
         titleLabel->setPosition(titleX, row->getCollisionBox().size.height / 2);
         addChild(titleLabel, labelZOrder);
     }
-    icon = GameSprite::loadSprite("sprite_ingame", "achievementGrusha1");
+    icon = menuPicture("sprite_ingame", "achievementGrusha");
     if (icon != nullptr) {
         icon->setAnchorPoint({0, 0});
         icon->setPosition(iconPosition);
