@@ -9,6 +9,7 @@
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/WaveSelectScene.h"
+#include "menus/WeaponMenu.h"
 #include "state/GameState.h"
 
 #include "engine/Scene.h"
@@ -30,6 +31,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"hub", [] { return MainMenu::create(); }},
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},
+        {"shack", [] { return WeaponMenu::create(); }},
     };
     return screens;
 }
