@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include "enemies/BossEnemy.h"
 #include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
@@ -99,16 +100,26 @@ void AutoPlayer::beforeFrame() {
     float minX = player->convertToWorldSpace({0, 0}).x + 60;
     float minY = (visibleHeight - VisualConstants::gameHeight) * 0.5f +
                  VisualConstants::powerupBarPosition.y + 2;
+    // What a player goes for first: anything thrown at Tom (or held up to be thrown), then cats
+    // closing in, then the boss, then cats still far off. Nearest first within each.
+    enum Rank { THROWN, CLOSE_CAT, BOSS, FAR_CAT, NONE };
+    Rank bestRank = NONE;
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
     for (Enemy* enemy : GameArea::getCurrentEnemies()) {
-        if (!isLivingCat(enemy)) continue;
+        bool cat = dynamic_cast<LevelEnemy*>(enemy) != nullptr;
+        bool boss = dynamic_cast<BossEnemy*>(enemy) != nullptr;
+        if (cat ? !isLivingCat(enemy) : !enemy->isAlive()) continue;
+        // Something still rising is out of reach for now.
+        if (!cat && !boss && enemy->getVerticalSpeed() > 0) continue;
         engine::Vec2 at = screenCentre(enemy);
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
-        if (at.x < best) {
+        Rank rank = boss ? BOSS : !cat ? THROWN : at.x < minX + closeRange ? CLOSE_CAT : FAR_CAT;
+        if (rank < bestRank || (rank == bestRank && at.x < best)) {
+            bestRank = rank;
             best = at.x;
             target = at;
         }
     }
-    if (best < std::numeric_limits<float>::max()) tap(target.x, target.y);
+    if (bestRank != NONE) tap(target.x, target.y);
 }
