@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include "allies/AllyData.h"
+
 #include "enemies/BossEnemy.h"
 #include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
@@ -71,7 +73,24 @@ void AutoPlayer::tap(float x, float y) {
     cooldown = tapInterval;
 }
 
+bool AutoPlayer::callHeavyAlly(int catsOnScreen) {
+    if (heavyAllyWait > 0 || catsOnScreen < crowdForHeavyAlly) return false;
+    for (PlayableBase* ally : GameArea::childrenOfKind<PlayableBase>()) {
+        int id = ally->getAllyId();
+        bool heavy = !ally->getIsPlayable() && AllyData::isAllyId(id) &&
+                     AllyData::allyData[id].allyType == AllyData::TYPE_HEAVY;
+        // A greyed escort is still cooling down.
+        if (!heavy || !ally->getEnabled() || ally->getState() == PlayableBase::STATE_DEAD) continue;
+        engine::Vec2 at = screenCentre(ally);
+        tap(at.x, at.y);
+        heavyAllyWait = heavyAllyPatience;
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::beforeFrame() {
+    if (heavyAllyWait > 0) --heavyAllyWait;
     if (cooldown > 0) {
         --cooldown;
         return;
@@ -79,9 +98,10 @@ void AutoPlayer::beforeFrame() {
     GameState* state = GameState::getInstance();
     if (GameArea::getCurrentGameArea() == nullptr || state->paused || !state->waveInProgress)
         return;
-    std::vector<PlayableBase*> party = GameArea::childrenOfKind<PlayableBase>();
-    if (party.empty()) return;
-    PlayableBase* player = party.front();
+    PlayableBase* player = nullptr;
+    for (PlayableBase* character : GameArea::childrenOfKind<PlayableBase>())
+        if (character->getIsPlayable()) player = character;
+    if (player == nullptr) return;
     if (usePowerupInCrowd() || collectCrate()) return;
 
     int weapon = state->equippedWeaponId;
@@ -106,6 +126,7 @@ void AutoPlayer::beforeFrame() {
     Rank bestRank = NONE;
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
+    int catsOnScreen = 0;
     for (Enemy* enemy : GameArea::getCurrentEnemies()) {
         bool cat = dynamic_cast<LevelEnemy*>(enemy) != nullptr;
         bool boss = dynamic_cast<BossEnemy*>(enemy) != nullptr;
@@ -113,6 +134,7 @@ void AutoPlayer::beforeFrame() {
         // Something still rising is out of reach for now.
         if (!cat && !boss && enemy->getVerticalSpeed() > 0) continue;
         engine::Vec2 at = screenCentre(enemy);
+        if (cat && at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
         Rank rank = boss ? BOSS : !cat ? THROWN : at.x < minX + closeRange ? CLOSE_CAT : FAR_CAT;
         if (rank < bestRank || (rank == bestRank && at.x < best)) {
@@ -121,5 +143,6 @@ void AutoPlayer::beforeFrame() {
             target = at;
         }
     }
+    if (callHeavyAlly(catsOnScreen)) return;
     if (bestRank != NONE) tap(target.x, target.y);
 }

@@ -1,5 +1,6 @@
 #include "level/WaveScene.h"
 
+#include "allies/AllyFactory.h"
 #include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
@@ -53,6 +54,21 @@ void WaveScene::onCreate() {
     TomObject* tom = TomObject::create();
     tom->setPosition(VisualConstants::tomPosition);
     gameArea->addChild(tom, areaZOrder);
+
+    // The escorts hired in the ally store, if any: the heavy one at the left edge, the light
+    // one in front of Tom.
+    struct Escort {
+        PlayableBase* ally;
+        engine::Vec2 offset;
+    };
+    for (Escort escort :
+         {Escort{AllyFactory::getSelectedHeavyAlly(), VisualConstants::heavyOffset},
+          Escort{AllyFactory::getSelectedLightAlly(), VisualConstants::lightOffset}}) {
+        if (escort.ally == nullptr) continue;
+        escort.ally->setPosition(VisualConstants::tomPosition + escort.offset);
+        gameArea->addChild(escort.ally, areaZOrder);
+        escort.ally->postConstruct();
+    }
 
     BackgroundController* background = row.background();
     gameArea->addChild(background, sceneryZOrder);
