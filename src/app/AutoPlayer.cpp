@@ -95,6 +95,11 @@ void AutoPlayer::beforeFrame() {
         --cooldown;
         return;
     }
+    float x = 0, y = 0;
+    if (menus.nextTap(x, y)) {
+        tap(x, y);
+        return;
+    }
     GameState* state = GameState::getInstance();
     if (GameArea::getCurrentGameArea() == nullptr || state->paused || !state->waveInProgress)
         return;

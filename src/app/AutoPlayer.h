@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/MenuPilot.h"
+
 // A simple bot for --autoplay: before each frame it looks at the screen and touches it as a
 // player would (through the engine's touch input, never by calling game logic): it taps what
 // is thrown at Tom, the nearest cat closing in, else the boss, else the nearest cat far off; it
 // taps the player's character to reload when the clip is empty, taps crates to collect them,
 // presses a held powerup when cats crowd in and taps a ready heavy escort when the street gets
 // busy.
+// Between waves it presses through the career's screens as a player would.
 class AutoPlayer {
 public:
     // Frames between two taps: quick, but as a thumb could.
@@ -33,4 +36,5 @@ private:
 
     int cooldown = 0;
     int heavyAllyWait = 0;
+    MenuPilot menus;
 };

@@ -3,7 +3,10 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/MainMenu.h"
+#include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/WaveSelectScene.h"
 #include "state/GameState.h"
 
 #include "engine/Scene.h"
@@ -20,6 +23,9 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
     static const std::map<std::string, LayerFactory> screens = {
         {"gallery", [] { return GalleryLayer::create(); }},
         {"title", [] { return ModeSelectScene::create(); }},
+        {"hub", [] { return MainMenu::create(); }},
+        {"map", [] { return MapMenuScene::create(); }},
+        {"waves", [] { return WaveSelectScene::create(); }},
     };
     return screens;
 }

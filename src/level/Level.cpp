@@ -229,10 +229,8 @@ void Level::continueToNextWave() {
     Audio::stopBackground();
 }
 
-void Level::goToSelectedWave(bool playEntryCutscene) {
+void Level::goToSelectedWave(bool) {
     GameState* state = GameState::getInstance();
-    if (state->currentWave != 0 || !playEntryCutscene) {
-        engine::Director::getInstance()->replaceScene(
-            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
-    }
+    engine::Director::getInstance()->replaceScene(
+        LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
 }
