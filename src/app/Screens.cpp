@@ -7,6 +7,7 @@
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/WaveSelectScene.h"
+#include "menus/WeaponMenu.h"
 #include "state/GameState.h"
 
 #include "engine/Scene.h"
@@ -28,6 +29,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"hub", [] { return MainMenu::create(); }},
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},
+        {"shack", [] { return WeaponMenu::create(); }},
     };
     return screens;
 }
