@@ -4,6 +4,7 @@
 
 #include "enemies/BossEnemy.h"
 #include "enemies/LevelEnemy.h"
+#include "enemies/boss5/Boss5Enemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
@@ -18,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -29,9 +31,24 @@ engine::Vec2 screenCentre(const GameObject* object) {
     return sprite->convertToWorldSpace({box.getMidX(), box.getMidY()});
 }
 
+// The middle of the part of an object's collision box that shows on screen: a player taps what
+// they see of a boss that reaches off the edge.
+engine::Vec2 visibleCentre(const GameObject* object) {
+    const GameSprite* sprite = object->getGameSprite();
+    const engine::Rect& box = sprite->getCollisionBox();
+    engine::Vec2 low = sprite->convertToWorldSpace(box.origin);
+    float right = std::min(low.x + box.size.width, VisualConstants::gameWidth - 1);
+    return {(low.x + right) / 2, low.y + box.size.height / 2};
+}
+
+bool isBoss(const Enemy* enemy) {
+    return dynamic_cast<const BossEnemy*>(enemy) != nullptr ||
+           dynamic_cast<const Boss5Enemy*>(enemy) != nullptr;
+}
+
 bool isLivingCat(const Enemy* enemy) {
     auto* cat = dynamic_cast<const LevelEnemy*>(enemy);
-    return cat != nullptr && cat->getState() == LevelEnemy::STATE_ALIVE;
+    return cat != nullptr && !isBoss(enemy) && cat->getState() == LevelEnemy::STATE_ALIVE;
 }
 
 } // namespace
@@ -133,12 +150,12 @@ void AutoPlayer::beforeFrame() {
     engine::Vec2 target;
     int catsOnScreen = 0;
     for (Enemy* enemy : GameArea::getCurrentEnemies()) {
-        bool cat = dynamic_cast<LevelEnemy*>(enemy) != nullptr;
-        bool boss = dynamic_cast<BossEnemy*>(enemy) != nullptr;
+        bool boss = isBoss(enemy);
+        bool cat = !boss && dynamic_cast<LevelEnemy*>(enemy) != nullptr;
         if (cat ? !isLivingCat(enemy) : !enemy->isAlive()) continue;
         // Something still rising is out of reach for now.
         if (!cat && !boss && enemy->getVerticalSpeed() > 0) continue;
-        engine::Vec2 at = screenCentre(enemy);
+        engine::Vec2 at = boss ? visibleCentre(enemy) : screenCentre(enemy);
         if (cat && at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
         Rank rank = boss ? BOSS : !cat ? THROWN : at.x < minX + closeRange ? CLOSE_CAT : FAR_CAT;
