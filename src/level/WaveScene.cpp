@@ -9,6 +9,9 @@
 #include "hud/HealthBar.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
+#include "level/PlayAssets.h"
+#include "menus/KMenu.h"
+#include "menus/MapMenuScene.h"
 #include "pickups/PickupConfig.h"
 #include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
@@ -21,6 +24,7 @@
 #include "engine/Director.h"
 
 void WaveScene::onCreate() {
+    PlayAssets::preloadForWave(zone, wave);
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
 
     addChild(GameLoopManager::create());
@@ -112,7 +116,9 @@ void WaveScene::onBackPressed() {
     pausedByPlayer = true;
     state->paused = true;
     Audio::pauseBackground();
-    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); });
+    // Leaving does what the death screen's map button does: the wave's unbooked money is lost.
+    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); },
+                                     [] { KMenu::showScreen(MapMenuScene::create()); });
 }
 
 void WaveScene::resumeFromPause() {
