@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "app/CommandLine.h"
+
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
@@ -9,6 +11,7 @@
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/OptionsScene.h"
+#include "menus/SurvivalScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WeaponMenu.h"
 #include "state/GameState.h"
@@ -35,6 +38,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"shack", [] { return WeaponMenu::create(); }},
         {"allies", [] { return AllyStore::create(); }},
         {"options", [] { return OptionsScene::create(); }},
+        {"survival-menu", [] { return SurvivalScene::create(); }},
         {"credits", [] { return CreditsScene::create(); }},
     };
     return screens;
@@ -77,10 +81,11 @@ bool isKnown(const std::string& name, std::string& error) {
     int zone = 0, wave = 0;
     if (fixedScreens().count(name) != 0 || parseWave(name, zone, wave)) return true;
     if (name.rfind("wave:", 0) == 0) {
-        error = "--start: '" + name + "' is not a career wave (wave:1-1 to wave:4-5, wave:5-1)";
+        error = "--start: " + CommandLine::quoted(name) +
+                " is not a career wave (wave:1-1 to wave:4-5, wave:5-1)";
         return false;
     }
-    error = "--start: unknown screen '" + name + "' (screens: " + names() + ")";
+    error = "--start: unknown screen " + CommandLine::quoted(name) + " (screens: " + names() + ")";
     return false;
 }
 
