@@ -10,6 +10,9 @@
 #include "hud/ReloadNotification.h"
 #include "hud/WaveClearUi.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/CutsceneScene.h"
+#include "menus/KMenu.h"
+#include "menus/MidWaveScene.h"
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
@@ -43,10 +46,12 @@ constexpr UnlockRule unlockRules[] = {
 void dispatchToChildren(engine::Node* level, engine::Touch* touch, engine::Event* event,
                         void (GameObject::*dispatch)(engine::Touch*, engine::Event*)) {
     std::vector<engine::Node*> snapshot(level->getChildren().begin(), level->getChildren().end());
-    for (engine::Node* n : snapshot) n->retain();
+    for (engine::Node* n : snapshot)
+        n->retain();
     for (engine::Node* n : snapshot)
         if (auto* object = dynamic_cast<GameObject*>(n)) (object->*dispatch)(touch, event);
-    for (engine::Node* n : snapshot) n->release();
+    for (engine::Node* n : snapshot)
+        n->release();
 }
 
 void storeTouch(const engine::Touch* touch) {
@@ -122,13 +127,20 @@ void Level::giveMoney(int amount) {
     }
     float fraction = 0.0f;
     switch (SurvivalScene::getDifficultyLevel()) {
-    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY: fraction = 0.2f; break;
-    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM: fraction = 0.3f; break;
-    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
-    default: break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY:
+        fraction = 0.2f;
+        break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM:
+        fraction = 0.3f;
+        break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD:
+        fraction = 0.5f;
+        break;
+    default:
+        break;
     }
-    state->money = static_cast<int>(static_cast<float>(amount) * fraction +
-                                    static_cast<float>(state->money));
+    state->money =
+        static_cast<int>(static_cast<float>(amount) * fraction + static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -136,19 +148,36 @@ void Level::enemyKilled(int type) {
     if (state->gameMode != 0) {
         if (state->cameoModeActive) return;
         switch (type) {
-        case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
-        default: break;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+        case 13:
+            return;
+        default:
+            break;
         }
         ++state->survivalCatsKilled;
         AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {
-    case KILL_STANDARD: ++standardCatsKilled; break;
-    case KILL_HOVER: ++hoverCatsKilled; break;
-    case KILL_HEAD: ++headCatsKilled; break;
-    case KILL_MECH: ++mechCatsKilled; break;
-    default: break;
+    case KILL_STANDARD:
+        ++standardCatsKilled;
+        break;
+    case KILL_HOVER:
+        ++hoverCatsKilled;
+        break;
+    case KILL_HEAD:
+        ++headCatsKilled;
+        break;
+    case KILL_MECH:
+        ++mechCatsKilled;
+        break;
+    default:
+        break;
     }
 }
 
@@ -160,7 +189,9 @@ int Level::killKind(int type) {
     return KILL_NONE;
 }
 
-int Level::getEndLevelCalls() { return GameEvents::tallies().endLevelCalls; }
+int Level::getEndLevelCalls() {
+    return GameEvents::tallies().endLevelCalls;
+}
 
 void Level::clearKillBuffer() {
     standardCatsKilled = hoverCatsKilled = headCatsKilled = mechCatsKilled = 0;
@@ -224,13 +255,21 @@ void Level::continueToNextWave() {
             state->currentZone = zoneBefore;
             state->currentWave = waveBefore;
         }
+        CutsceneScene::previousLevel = previousLevel;
+        CutsceneScene::playExitCutscene();
         return;
     }
     Audio::stopBackground();
+    KMenu::showScreen(MidWaveScene::create());
 }
 
-void Level::goToSelectedWave(bool) {
+void Level::goToSelectedWave(bool playEntryCutscene) {
     GameState* state = GameState::getInstance();
-    engine::Director::getInstance()->replaceScene(
-        LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
+    if (state->currentWave != 0 || !playEntryCutscene) {
+        engine::Director::getInstance()->replaceScene(
+            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
+        return;
+    }
+    CutsceneScene::previousLevel = previousLevel;
+    CutsceneScene::playEntryCutscene();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "menus/MainMenu.h"
+#include "menus/MidWaveScene.h"
 #include "state/GameState.h"
 
 #include "engine/Director.h"
@@ -12,7 +13,8 @@ bool KMenu::init() {
 }
 
 engine::Scene* KMenu::getPreviousMenuScene() {
-    // The survival and mid-wave hubs join here as they come into the game.
+    // The survival menu joins here once it is in the game.
+    if (prevMenuType == KMENU_MIDWAVE) return Screens::sceneWithLayer(MidWaveScene::create());
     return MainMenu::createScene();
 }
 

@@ -6,6 +6,7 @@
 #include "menus/GunShackEntryAnimation.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuPicture.h"
+#include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/SelectedGunOverlay.h"
 #include "state/Audio.h"
@@ -51,6 +52,7 @@ void MainMenu::onCreate() {
     state->runWeaponId = state->tomSelectedWeaponId;
     // A player who had the pistol in hand keeps it.
     if (state->equippedWeaponId != 0) state->equippedWeaponId = state->tomSelectedWeaponId;
+    MidWaveScene::showCutscene = true;
 
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     float w = visible.width;
