@@ -7,6 +7,7 @@
 #include "framework/GameLoopManager.h"
 #include "framework/GameObject.h"
 #include "framework/TimeKeeper.h"
+#include "hud/PauseOverlay.h"
 #include "hud/ReloadNotification.h"
 #include "hud/WaveClearUi.h"
 #include "level/LevelSceneFactory.h"
@@ -19,6 +20,7 @@
 #include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -46,12 +48,10 @@ constexpr UnlockRule unlockRules[] = {
 void dispatchToChildren(engine::Node* level, engine::Touch* touch, engine::Event* event,
                         void (GameObject::*dispatch)(engine::Touch*, engine::Event*)) {
     std::vector<engine::Node*> snapshot(level->getChildren().begin(), level->getChildren().end());
-    for (engine::Node* n : snapshot)
-        n->retain();
+    for (engine::Node* n : snapshot) n->retain();
     for (engine::Node* n : snapshot)
         if (auto* object = dynamic_cast<GameObject*>(n)) (object->*dispatch)(touch, event);
-    for (engine::Node* n : snapshot)
-        n->release();
+    for (engine::Node* n : snapshot) n->release();
 }
 
 void storeTouch(const engine::Touch* touch) {
@@ -100,8 +100,31 @@ bool Level::init() {
     moneyOnLevelStart = state->money;
     moneyAccumulator = 0;
     addChild(GameLoopManager::create());
+    pauseOverlay = PauseOverlay::create();
+    if (pauseOverlay != nullptr) {
+        addChild(pauseOverlay, PauseOverlay::zOrder);
+        pauseOverlay->postConstruct();
+    }
     onCreate();
     return true;
+}
+
+Level* Level::getRunningLevel() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene != nullptr ? dynamic_cast<Level*>(scene->getChildByTag(0)) : nullptr;
+}
+
+void Level::setInBackground(bool background) {
+    if (pauseOverlay == nullptr) return;
+    if (pauseOverlay->isShownForPlayer()) {
+        // Coming back must not start the music of a wave the player is still holding.
+        if (!background) Audio::pauseBackground();
+        return;
+    }
+    if (background)
+        pauseOverlay->showForBackground();
+    else
+        pauseOverlay->hide();
 }
 
 void Level::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {
@@ -122,25 +145,18 @@ void Level::giveMoney(int amount) {
     GameState* state = GameState::getInstance();
     if (state->cameoModeActive) return;
     if (state->gameMode != 1) {
-        moneyAccumulator += amount;
+        moneyAccumulator = saturatingAdd(moneyAccumulator, amount);
         return;
     }
     float fraction = 0.0f;
     switch (SurvivalScene::getDifficultyLevel()) {
-    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY:
-        fraction = 0.2f;
-        break;
-    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM:
-        fraction = 0.3f;
-        break;
-    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD:
-        fraction = 0.5f;
-        break;
-    default:
-        break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY: fraction = 0.2f; break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM: fraction = 0.3f; break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
+    default: break;
     }
-    state->money =
-        static_cast<int>(static_cast<float>(amount) * fraction + static_cast<float>(state->money));
+    state->money = saturatingInt(static_cast<float>(amount) * fraction +
+                                 static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -148,36 +164,19 @@ void Level::enemyKilled(int type) {
     if (state->gameMode != 0) {
         if (state->cameoModeActive) return;
         switch (type) {
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 11:
-        case 12:
-        case 13:
-            return;
-        default:
-            break;
+        case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
+        default: break;
         }
-        ++state->survivalCatsKilled;
+        state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
         AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {
-    case KILL_STANDARD:
-        ++standardCatsKilled;
-        break;
-    case KILL_HOVER:
-        ++hoverCatsKilled;
-        break;
-    case KILL_HEAD:
-        ++headCatsKilled;
-        break;
-    case KILL_MECH:
-        ++mechCatsKilled;
-        break;
-    default:
-        break;
+    case KILL_STANDARD: ++standardCatsKilled; break;
+    case KILL_HOVER: ++hoverCatsKilled; break;
+    case KILL_HEAD: ++headCatsKilled; break;
+    case KILL_MECH: ++mechCatsKilled; break;
+    default: break;
     }
 }
 
@@ -189,9 +188,7 @@ int Level::killKind(int type) {
     return KILL_NONE;
 }
 
-int Level::getEndLevelCalls() {
-    return GameEvents::tallies().endLevelCalls;
-}
+int Level::getEndLevelCalls() { return GameEvents::tallies().endLevelCalls; }
 
 void Level::clearKillBuffer() {
     standardCatsKilled = hoverCatsKilled = headCatsKilled = mechCatsKilled = 0;
@@ -200,7 +197,7 @@ void Level::clearKillBuffer() {
 void Level::endLevel() {
     GameState* state = GameState::getInstance();
     GameEvents::waveEnd(state->currentZone, state->currentWave);
-    state->money += moneyAccumulator;
+    state->money = saturatingAdd(state->money, moneyAccumulator);
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;
     PlayableBase::reload(0);

@@ -1,7 +1,6 @@
 #include "menus/KMenu.h"
 
 #include "app/Screens.h"
-#include "menus/MainMenu.h"
 #include "menus/MidWaveScene.h"
 #include "state/GameState.h"
 
@@ -12,13 +11,16 @@ bool KMenu::init() {
     return Level::init();
 }
 
-engine::Scene* KMenu::getPreviousMenuScene() {
-    // The survival menu joins here once it is in the game.
-    if (prevMenuType == KMENU_MIDWAVE) return Screens::sceneWithLayer(MidWaveScene::create());
-    return MainMenu::createScene();
-}
-
 void KMenu::showScreen(engine::Node* layer) {
     if (engine::Scene* scene = Screens::sceneWithLayer(layer))
         engine::Director::getInstance()->replaceScene(scene);
+}
+
+// By name, so that each hub joins here as soon as it is in the game. The mid-wave screen is
+// built directly: started by name it would pick the wave to stand before, and here the player
+// returns to the wave already chosen.
+engine::Scene* KMenu::getPreviousMenuScene() {
+    if (prevMenuType == KMENU_MIDWAVE) return Screens::sceneWithLayer(MidWaveScene::create());
+    const char* hub = prevMenuType == KMENU_SURVIVAL ? "survival-menu" : "hub";
+    return Screens::sceneWithLayer(Screens::createLayer(hub));
 }

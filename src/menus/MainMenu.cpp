@@ -9,6 +9,7 @@
 #include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/SelectedGunOverlay.h"
+#include "menus/WeaponMenu.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -176,14 +177,18 @@ void MainMenu::levelSelectCallback(engine::Node* sender) {
     case TAG_MAP:
         showScreen(MapMenuScene::create());
         break;
+    case TAG_GUN_SHACK:
+        showScreen(WeaponMenu::create());
+        break;
     default:
-        // The gun shack and the ally store come with their own screens.
+        // The ally store comes with its own screen.
         break;
     }
 }
 
 void MainMenu::weaponStorePressed() {
     doTransition = false;
+    showScreen(WeaponMenu::create());
 }
 
 void MainMenu::allyStorePressed() {

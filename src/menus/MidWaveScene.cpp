@@ -6,6 +6,7 @@
 #include "menus/Button.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuPicture.h"
+#include "menus/WeaponMenu.h"
 #include "player/PlayableBase.h"
 #include "player/TomObject.h"
 #include "player/WeaponData.h"
@@ -85,11 +86,12 @@ void MidWaveScene::onCreate() {
     }
     goButton =
         addSideButton("goButton", goButtonPosition, goButtonZOrder, &MidWaveScene::goPressed);
-    // The ally store and the gun shack are not in the game yet: these buttons press (and grey
-    // their character) but lead nowhere.
+    // The ally store is not in the game yet: its two buttons press (and grey their escort) but
+    // lead nowhere.
     lightButton = addSideButton(allyButtonFrame, lightButtonPosition, sideButtonZOrder, nullptr);
     heavyButton = addSideButton(allyButtonFrame, heavyButtonPosition, sideButtonZOrder, nullptr);
-    weaponButton = addSideButton(allyButtonFrame, weaponButtonPosition, sideButtonZOrder, nullptr);
+    weaponButton = addSideButton(allyButtonFrame, weaponButtonPosition, sideButtonZOrder,
+                                 &MidWaveScene::weaponPressed);
     backButton = addSideButton("midWaveBackButton", backButtonPosition, sideButtonZOrder,
                                &MidWaveScene::backPressed);
 
@@ -193,6 +195,12 @@ void MidWaveScene::goPressed() {
     bool entryVideo = showCutscene;
     showCutscene = true;
     Level::goToSelectedWave(entryVideo);
+}
+
+void MidWaveScene::weaponPressed() {
+    if (left) return;
+    leave();
+    showScreen(WeaponMenu::create());
 }
 
 void MidWaveScene::backPressed() {

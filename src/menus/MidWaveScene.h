@@ -40,6 +40,7 @@ public:
     void update(float dt) override;
 
     void goPressed();
+    void weaponPressed();
     void backPressed();
 
     // Nudges some heavy escorts so they stand square on the panel.
