@@ -5,6 +5,7 @@
 #include "app/RunReport.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
+#include "menus/WeaponMenu.h"
 #include "player/PlayableBase.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,21 @@ TEST_F(MidWaveSceneTest, BackGoesToTheMapWithTheWeaponInHandRestored) {
     driver.step(2);
     EXPECT_NE(runningScreen<MapMenuScene>(driver), nullptr);
     EXPECT_EQ(state->equippedWeaponId, 0);
+}
+
+TEST_F(MidWaveSceneTest, TheGunShackOpenedFromHereLeadsBackHereBeforeTheSameWave) {
+    state->currentZone = 1;
+    state->currentWave = 2;
+    MidWaveScene* screen = open();
+    tapButton(driver, screen->getWeaponButton());
+    driver.step(2);
+    auto* shack = runningScreen<WeaponMenu>(driver);
+    ASSERT_NE(shack, nullptr);
+    shack->backPressed();
+    driver.step(2);
+    EXPECT_NE(runningScreen<MidWaveScene>(driver), nullptr);
+    EXPECT_EQ(state->currentZone, 1);
+    EXPECT_EQ(state->currentWave, 2);
 }
 
 } // namespace
