@@ -3,6 +3,7 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/AllyStore.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
@@ -48,6 +49,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"waves", [] { return WaveSelectScene::create(); }},
         {"midwave", [] { return midWave(); }},
         {"shack", [] { return WeaponMenu::create(); }},
+        {"allies", [] { return AllyStore::create(); }},
     };
     return screens;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "framework/GameSprite.h"
+#include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/GunShackEntryAnimation.h"
 #include "menus/MapMenuScene.h"
@@ -188,11 +189,14 @@ void MainMenu::levelSelectCallback(engine::Node* sender) {
 
 void MainMenu::weaponStorePressed() {
     doTransition = false;
+    prevMenuType = KMENU_CAREER;
     showScreen(WeaponMenu::create());
 }
 
 void MainMenu::allyStorePressed() {
     doTransition = false;
+    prevMenuType = KMENU_CAREER;
+    showScreen(AllyStore::create());
 }
 
 void MainMenu::backPressed() {
