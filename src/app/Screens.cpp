@@ -4,10 +4,12 @@
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
 #include "menus/AllyStore.h"
+#include "menus/CreditsScene.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/OptionsScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WeaponMenu.h"
 #include "state/GameState.h"
@@ -50,6 +52,8 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"midwave", [] { return midWave(); }},
         {"shack", [] { return WeaponMenu::create(); }},
         {"allies", [] { return AllyStore::create(); }},
+        {"options", [] { return OptionsScene::create(); }},
+        {"credits", [] { return CreditsScene::create(); }},
     };
     return screens;
 }

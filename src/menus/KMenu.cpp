@@ -1,6 +1,7 @@
 #include "menus/KMenu.h"
 
 #include "app/Screens.h"
+#include "menus/Button.h"
 #include "menus/MidWaveScene.h"
 #include "state/GameState.h"
 
@@ -23,4 +24,8 @@ engine::Scene* KMenu::getPreviousMenuScene() {
     if (prevMenuType == KMENU_MIDWAVE) return Screens::sceneWithLayer(MidWaveScene::create());
     const char* hub = prevMenuType == KMENU_SURVIVAL ? "survival-menu" : "hub";
     return Screens::sceneWithLayer(Screens::createLayer(hub));
+}
+
+void KMenu::onBackPressed() {
+    if (Button* back = getBackButton()) back->activate();
 }
