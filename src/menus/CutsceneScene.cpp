@@ -1,9 +1,9 @@
 #include "menus/CutsceneScene.h"
 
 #include "level/LevelSceneFactory.h"
+#include "menus/CreditsScene.h"
 #include "menus/KMenu.h"
 #include "menus/MidWaveScene.h"
-#include "menus/ModeSelectScene.h"
 #include "menus/Zone5RevealScene.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -77,9 +77,9 @@ void CutsceneScene::cutsceneFinishedDo(float) {
         else
             KMenu::showScreen(Zone5RevealScene::create());
     } else if (state->currentZone == 4) {
-        // The last zone is won. The credits roll here once they are in the game; until then the
-        // story ends on the title.
-        KMenu::showScreen(ModeSelectScene::create());
+        // The last zone is won: the credits roll, and lead back to the title.
+        CreditsScene::previousScene = CreditsScene::TITLE;
+        KMenu::showScreen(CreditsScene::create());
     } else {
         KMenu::showScreen(MidWaveScene::create());
     }

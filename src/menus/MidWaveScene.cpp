@@ -3,9 +3,11 @@
 #include "allies/AllyFactory.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
+#include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuPicture.h"
+#include "menus/Pages.h"
 #include "menus/WeaponMenu.h"
 #include "player/PlayableBase.h"
 #include "player/TomObject.h"
@@ -86,10 +88,10 @@ void MidWaveScene::onCreate() {
     }
     goButton =
         addSideButton("goButton", goButtonPosition, goButtonZOrder, &MidWaveScene::goPressed);
-    // The ally store is not in the game yet: its two buttons press (and grey their escort) but
-    // lead nowhere.
-    lightButton = addSideButton(allyButtonFrame, lightButtonPosition, sideButtonZOrder, nullptr);
-    heavyButton = addSideButton(allyButtonFrame, heavyButtonPosition, sideButtonZOrder, nullptr);
+    lightButton = addSideButton(allyButtonFrame, lightButtonPosition, sideButtonZOrder,
+                                &MidWaveScene::lightPressed);
+    heavyButton = addSideButton(allyButtonFrame, heavyButtonPosition, sideButtonZOrder,
+                                &MidWaveScene::heavyPressed);
     weaponButton = addSideButton(allyButtonFrame, weaponButtonPosition, sideButtonZOrder,
                                  &MidWaveScene::weaponPressed);
     backButton = addSideButton("midWaveBackButton", backButtonPosition, sideButtonZOrder,
@@ -195,6 +197,22 @@ void MidWaveScene::goPressed() {
     bool entryVideo = showCutscene;
     showCutscene = true;
     Level::goToSelectedWave(entryVideo);
+}
+
+void MidWaveScene::lightPressed() {
+    openAllyStore(Pages::TYPE_LIGHT);
+}
+
+void MidWaveScene::heavyPressed() {
+    openAllyStore(Pages::TYPE_HEAVY);
+}
+
+void MidWaveScene::openAllyStore(int allyType) {
+    if (left) return;
+    leave();
+    // The store opens on the tab it was last left at; this one, from here.
+    Pages::allyTypeToShow = allyType;
+    showScreen(AllyStore::create());
 }
 
 void MidWaveScene::weaponPressed() {

@@ -40,6 +40,8 @@ public:
     void update(float dt) override;
 
     void goPressed();
+    void lightPressed();
+    void heavyPressed();
     void weaponPressed();
     void backPressed();
 
@@ -62,6 +64,8 @@ private:
                           void (MidWaveScene::*action)());
     void addMarker(Button* button, const char* frames);
     PlayableBase* addCharacter(PlayableBase* character, float centreX, engine::Vec2 offset);
+    // On the light (1) or heavy (0) tab.
+    void openAllyStore(int allyType);
     // What every way off this screen does first.
     void leave();
 

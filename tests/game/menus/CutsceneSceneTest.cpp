@@ -91,11 +91,11 @@ TEST_F(CutsceneSceneTest, TheRevealLastsTheBlastAndASecond) {
     EXPECT_EQ(RunReport::runningScreenName(), "MidWaveScene");
 }
 
-TEST_F(CutsceneSceneTest, TheLastZoneEndsTheStory) {
+TEST_F(CutsceneSceneTest, TheLastZoneEndsWithTheCredits) {
     winBossWave(4);
-    follow("ModeSelectScene");
+    follow("CreditsScene");
     EXPECT_EQ(driver.activity().getLastVideo(), "cutscene_10");
-    EXPECT_EQ(screens, (std::vector<std::string>{"CutsceneScene", "ModeSelectScene"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"CutsceneScene", "CreditsScene"}));
     EXPECT_EQ(state->currentZone, 4);
     EXPECT_EQ(state->currentWave, 0);
 }

@@ -3,14 +3,17 @@
 #include "MenuTestHelpers.h"
 
 #include "app/RunReport.h"
+#include "menus/AllyStore.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
+#include "menus/Pages.h"
 #include "menus/WeaponMenu.h"
 #include "player/PlayableBase.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -115,6 +118,18 @@ TEST_F(MidWaveSceneTest, TheGunShackOpenedFromHereLeadsBackHereBeforeTheSameWave
     EXPECT_NE(runningScreen<MidWaveScene>(driver), nullptr);
     EXPECT_EQ(state->currentZone, 1);
     EXPECT_EQ(state->currentWave, 2);
+}
+
+TEST_F(MidWaveSceneTest, TheAllyButtonsOpenTheStoreOnTheirTabEvenWithNoAllyHired) {
+    for (auto [light, tab] :
+         {std::pair{true, Pages::TYPE_LIGHT}, std::pair{false, Pages::TYPE_HEAVY}}) {
+        Pages::allyTypeToShow = light ? Pages::TYPE_HEAVY : Pages::TYPE_LIGHT;
+        MidWaveScene* screen = open();
+        tapButton(driver, light ? screen->getLightButton() : screen->getHeavyButton());
+        driver.step(2);
+        ASSERT_NE(runningScreen<AllyStore>(driver), nullptr);
+        EXPECT_EQ(Pages::allyTypeToShow, tab);
+    }
 }
 
 } // namespace
