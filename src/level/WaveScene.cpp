@@ -9,6 +9,8 @@
 #include "hud/HealthBar.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
+#include "menus/KMenu.h"
+#include "menus/MapMenuScene.h"
 #include "pickups/PickupConfig.h"
 #include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
@@ -112,7 +114,9 @@ void WaveScene::onBackPressed() {
     pausedByPlayer = true;
     state->paused = true;
     Audio::pauseBackground();
-    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); });
+    // Leaving does what the death screen's map button does: the wave's unbooked money is lost.
+    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); },
+                                     [] { KMenu::showScreen(MapMenuScene::create()); });
 }
 
 void WaveScene::resumeFromPause() {
