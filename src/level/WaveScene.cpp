@@ -9,6 +9,7 @@
 #include "hud/HealthBar.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
+#include "level/PlayAssets.h"
 #include "menus/KMenu.h"
 #include "menus/MapMenuScene.h"
 #include "pickups/PickupConfig.h"
@@ -23,6 +24,7 @@
 #include "engine/Director.h"
 
 void WaveScene::onCreate() {
+    PlayAssets::preloadForWave(zone, wave);
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
 
     addChild(GameLoopManager::create());
