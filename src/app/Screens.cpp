@@ -9,6 +9,7 @@
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/OptionsScene.h"
+#include "menus/SurvivalScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WeaponMenu.h"
 #include "state/GameState.h"
@@ -35,6 +36,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"shack", [] { return WeaponMenu::create(); }},
         {"allies", [] { return AllyStore::create(); }},
         {"options", [] { return OptionsScene::create(); }},
+        {"survival-menu", [] { return SurvivalScene::create(); }},
         {"credits", [] { return CreditsScene::create(); }},
     };
     return screens;

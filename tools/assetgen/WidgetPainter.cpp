@@ -185,6 +185,18 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         drawButton(c, entry, index);
     } else if (art == "banner") {
         drawBanner(c, entry, index);
+    } else if (art == "panel" && entry.get("style") == "survival") {
+        // The survival hub's panel is a rim with the room inside left open for the achievement
+        // drum and the back button, which sit behind it; the difficulty names stand over the
+        // slider's three stops.
+        WidgetPainter::drawPanel(c, 0, 0, w, h, Palette::transparent, col("lightgrey"));
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x)
+                c.set(x, y, Palette::transparent);
+        c.rect(108, 36, 158, 2, col("grey"));
+        const char* stops[] = {"EASY", "MEDIUM", "HARD"};
+        for (int i = 0; i < 3; ++i)
+            words(c, stops[i], 108 + 79 * i - 24, 44, 48, 9, col("white"), 9);
     } else if (art == "panel") {
         Rgba fill = col(entry.get("color", "outline")).withAlpha(235);
         drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));
