@@ -162,9 +162,14 @@ try {
     }
   }, 120000);
   const ended = await page.evaluate(() => Module.purrzap.video.heard);
+  const walk = (await trace(page)).filter((e) => e.event === 'scene').map((e) => e.screen);
   check('the splash plays to its end and the title\'s buttons lead to the first wave',
-        reached && ended === 1,
-        (await trace(page)).filter((e) => e.event === 'scene').map((e) => e.screen).join(' > '));
+        reached && ended >= 1, walk.join(' > '));
+  // The career's cutscene before the wave is a second video; the wave comes once it has ended.
+  if (walk.includes('CutsceneScene')) {
+    check('the cutscene before the wave plays to its end and the wave follows', ended === 2,
+          `${ended} videos ended`);
+  }
 
   // A wave, played by touch.
   let opened = await open(page, `start=wave:1-1&seed=1&trace=${tracePath}`);
