@@ -4,6 +4,9 @@
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "menus/Button.h"
+#include "menus/KMenu.h"
+#include "menus/MapMenuScene.h"
+#include "menus/MidWaveScene.h"
 #include "player/PlayableBase.h"
 #include "state/AchievementManager.h"
 #include "state/GameState.h"
@@ -85,9 +88,14 @@ void YouDied::update(float) {
     schedule([this](float dt) { test(dt); }, twitterAchievementInterval, twitterAchievementKey);
 }
 
-void YouDied::backToShack() {}
+void YouDied::backToShack() {
+    // The survival menu, the way back from a survival run, comes with its own screen.
+    if (GameState::getInstance()->gameMode == 0) KMenu::showScreen(MidWaveScene::create());
+}
 
-void YouDied::backToMap() {}
+void YouDied::backToMap() {
+    KMenu::showScreen(MapMenuScene::create());
+}
 
 void YouDied::retrySurvival() {
     TweetManager::getInstance()->clearSurvivalScreenshot();
