@@ -7,6 +7,7 @@
 #include "menus/KMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
+#include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "state/AchievementManager.h"
 #include "state/GameState.h"
@@ -89,8 +90,11 @@ void YouDied::update(float) {
 }
 
 void YouDied::backToShack() {
-    // The survival menu, the way back from a survival run, comes with its own screen.
-    if (GameState::getInstance()->gameMode == 0) KMenu::showScreen(MidWaveScene::create());
+    int mode = GameState::getInstance()->gameMode;
+    if (mode == 0)
+        KMenu::showScreen(MidWaveScene::create());
+    else if (mode == 1)
+        KMenu::showScreen(SurvivalScene::create());
 }
 
 void YouDied::backToMap() {
