@@ -33,7 +33,7 @@ public:
     BioPage* getBioPage() const { return bioPage; }
     Button* getBioButton() const { return bioButton; }
     Button* getToggleButton() const { return toggleButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
 
 private:
     // Children, not owned.

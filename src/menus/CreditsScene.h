@@ -27,7 +27,7 @@ public:
 
     engine::Sprite* getCredits() const { return credits; }
     float getCreditsHeight() const { return creditsHeight; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
     CreditScrollController* getScroller() const { return scroller; }
 
 private:

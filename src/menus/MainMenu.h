@@ -53,7 +53,7 @@ public:
     engine::MenuItemImage* getMapItem() const { return mapItem; }
     Button* getGunShackButton() const { return gunShackButton; }
     Button* getAllyStoreButton() const { return allyStoreButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
 
 private:
     void addAllySnapshot(Button* button, int allyId, engine::Vec2 at, int z);

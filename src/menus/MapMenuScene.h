@@ -18,7 +18,7 @@ public:
     void backPressed();
     void goPressed();
 
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
     Button* getGoButton() const { return goButton; }
 
 private:

@@ -52,7 +52,7 @@ public:
     Button* getLightButton() const { return lightButton; }
     Button* getHeavyButton() const { return heavyButton; }
     Button* getWeaponButton() const { return weaponButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
     PlayableBase* getTom() const { return tom; }
     PlayableBase* getHeavyAlly() const { return heavyAlly; }
     PlayableBase* getLightAlly() const { return lightAlly; }

@@ -41,7 +41,7 @@ public:
     Button* getYesButton() const { return yesButton; }
     Button* getNoButton() const { return noButton; }
     Button* getCreditsButton() const { return creditsButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
     GameObject* getConfirmation() const { return confirmation; }
     bool isConfirmationRequested() const { return confirmationRequested; }
     bool areButtonsReady() const { return buttonsReady; }

@@ -38,7 +38,7 @@ public:
     Button* getGoButton() const { return goButton; }
     Button* getGunButton() const { return gunButton; }
     Button* getCharacterButton() const { return characterButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
 
 private:
     static inline int difficultyLevel = SURVIVAL_DIFFICULTY_EASY;

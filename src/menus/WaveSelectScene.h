@@ -21,7 +21,7 @@ public:
 
     WaveSelector* getWaveSelector() const { return selector; }
     Button* getGoButton() const { return goButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
 
 private:
     // Children, not owned.

@@ -58,7 +58,7 @@ public:
 
     Button* getUseButton() const { return useButton; }
     Button* getAmmoButton() const { return ammoButton; }
-    Button* getBackButton() const { return backButton; }
+    Button* getBackButton() const override { return backButton; }
     engine::Label* getLabel() const { return label; }
     TileBackground* getRack() const { return rack; }
     const std::vector<WeaponButton*>& getWeaponButtons() const { return buttons; }
