@@ -1,10 +1,13 @@
 #include "app/Screens.h"
 
+#include "enemies/EnemyType.h"
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/SurvivalScene.h"
 #include "state/GameState.h"
+#include "survival/SurvivalSceneFactory.h"
 
 #include "engine/Scene.h"
 
@@ -20,6 +23,27 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
     static const std::map<std::string, LayerFactory> screens = {
         {"gallery", [] { return GalleryLayer::create(); }},
         {"title", [] { return ModeSelectScene::create(); }},
+        {"survival:easy",
+         [] {
+             return SurvivalSceneFactory::createRunAsChosen(
+                 SurvivalScene::SURVIVAL_DIFFICULTY_EASY);
+         }},
+        {"survival:medium",
+         [] {
+             return SurvivalSceneFactory::createRunAsChosen(
+                 SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM);
+         }},
+        {"survival:hard",
+         [] {
+             return SurvivalSceneFactory::createRunAsChosen(
+                 SurvivalScene::SURVIVAL_DIFFICULTY_HARD);
+         }},
+        {"cameo:fizzlebop",
+         [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_FIZZLEBOP); }},
+        {"cameo:rollobask",
+         [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_ROLLOBASK); }},
+        {"cameo:mopsy9",
+         [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_MOPSY9); }},
     };
     return screens;
 }

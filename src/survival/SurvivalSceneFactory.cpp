@@ -1,0 +1,41 @@
+#include "survival/SurvivalSceneFactory.h"
+
+#include "menus/SurvivalScene.h"
+#include "player/PlayableBase.h"
+#include "state/GameState.h"
+#include "survival/SurvivalEasyScene.h"
+#include "survival/SurvivalFizzleBopModeScene.h"
+#include "survival/SurvivalHardScene.h"
+#include "survival/SurvivalNormalScene.h"
+
+Level* SurvivalSceneFactory::createRun(int difficulty) {
+    switch (difficulty) {
+    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY:
+        return SurvivalEasyScene::create();
+    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM:
+        return SurvivalNormalScene::create();
+    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD:
+        return SurvivalHardScene::create();
+    default:
+        return nullptr;
+    }
+}
+
+// The character the ally store picks is not in the game yet, so the run is Tom's with the
+// weapon chosen for survival.
+Level* SurvivalSceneFactory::createRunAsChosen(int difficulty) {
+    GameState* state = GameState::getInstance();
+    state->gameMode = 1;
+    SurvivalScene::setDifficultyLevel(difficulty);
+    PlayableBase::reload(state->tomSelectedWeaponId);
+    PlayableBase::reload(0);
+    state->runWeaponId = state->survivalSelectedWeaponId;
+    state->equippedWeaponId = state->survivalSelectedWeaponId;
+    return createRun(difficulty);
+}
+
+Level* SurvivalSceneFactory::createCameoRun(int headCat) {
+    GameState::getInstance()->gameMode = 1;
+    SurvivalFizzleBopModeScene::enemyToSpawn = headCat;
+    return SurvivalFizzleBopModeScene::create();
+}
