@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include "allies/AllyData.h"
+
 #include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
@@ -70,17 +72,40 @@ void AutoPlayer::tap(float x, float y) {
     cooldown = tapInterval;
 }
 
+bool AutoPlayer::callHeavyAlly(int catsOnScreen) {
+    if (heavyAllyWait > 0 || catsOnScreen < crowdForHeavyAlly) return false;
+    for (PlayableBase* ally : GameArea::childrenOfKind<PlayableBase>()) {
+        int id = ally->getAllyId();
+        bool heavy = !ally->getIsPlayable() && AllyData::isAllyId(id) &&
+                     AllyData::allyData[id].allyType == AllyData::TYPE_HEAVY;
+        // A greyed escort is still cooling down.
+        if (!heavy || !ally->getEnabled() || ally->getState() == PlayableBase::STATE_DEAD) continue;
+        engine::Vec2 at = screenCentre(ally);
+        tap(at.x, at.y);
+        heavyAllyWait = heavyAllyPatience;
+        return true;
+    }
+    return false;
+}
+
 void AutoPlayer::beforeFrame() {
+    if (heavyAllyWait > 0) --heavyAllyWait;
     if (cooldown > 0) {
         --cooldown;
+        return;
+    }
+    float x = 0, y = 0;
+    if (menus.nextTap(x, y)) {
+        tap(x, y);
         return;
     }
     GameState* state = GameState::getInstance();
     if (GameArea::getCurrentGameArea() == nullptr || state->paused || !state->waveInProgress)
         return;
-    std::vector<PlayableBase*> party = GameArea::childrenOfKind<PlayableBase>();
-    if (party.empty()) return;
-    PlayableBase* player = party.front();
+    PlayableBase* player = nullptr;
+    for (PlayableBase* character : GameArea::childrenOfKind<PlayableBase>())
+        if (character->getIsPlayable()) player = character;
+    if (player == nullptr) return;
     if (usePowerupInCrowd() || collectCrate()) return;
 
     int weapon = state->equippedWeaponId;
@@ -101,14 +126,17 @@ void AutoPlayer::beforeFrame() {
                  VisualConstants::powerupBarPosition.y + 2;
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
+    int catsOnScreen = 0;
     for (Enemy* enemy : GameArea::getCurrentEnemies()) {
         if (!isLivingCat(enemy)) continue;
         engine::Vec2 at = screenCentre(enemy);
+        if (at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
         if (at.x < best) {
             best = at.x;
             target = at;
         }
     }
+    if (callHeavyAlly(catsOnScreen)) return;
     if (best < std::numeric_limits<float>::max()) tap(target.x, target.y);
 }

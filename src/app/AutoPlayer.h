@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/MenuPilot.h"
+
 // A simple bot for --autoplay: before each frame it looks at the screen and touches it as a
 // player would (through the engine's touch input, never by calling game logic): it taps the
 // nearest living cat in the shoot area, taps the player's character to reload when the clip
-// is empty, taps crates to collect them and presses a held powerup when cats crowd in.
+// is empty, taps crates to collect them, presses a held powerup when cats crowd in and taps a
+// ready heavy escort when the street gets busy.
+// Between waves it presses through the career's screens as a player would.
 class AutoPlayer {
 public:
     // Frames between two taps: quick, but as a thumb could.
@@ -11,6 +15,10 @@ public:
     // A powerup goes off when this many living cats are nearer than crowdX on screen.
     static constexpr int crowdSize = 4;
     static constexpr float crowdX = 170;
+    // Cats on screen that make a heavy escort's volley worth it.
+    static constexpr int crowdForHeavyAlly = 3;
+    // After tapping a heavy escort the bot leaves it be this long: its volley is still running.
+    static constexpr int heavyAllyPatience = 6 * 60;
 
     // Called before every frame.
     void beforeFrame();
@@ -20,6 +28,10 @@ private:
     // Each takes the bot's turn and returns true when it found something to tap.
     bool usePowerupInCrowd();
     bool collectCrate();
+    // Taps a heavy escort that stands ready when enough cats are about.
+    bool callHeavyAlly(int catsOnScreen);
 
+    MenuPilot menus;
     int cooldown = 0;
+    int heavyAllyWait = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include "app/GameEvents.h"
+#include "enemies/BossHealthBar.h"
 #include "state/GameState.h"
 #include "survival/SurvivalScoreManager.h"
 
@@ -69,6 +70,11 @@ nlohmann::ordered_json build(long frames) {
     report["wave"] = {{"endLevelCalls", t.endLevelCalls}, {"firstEndFrame", nullptr}};
     if (t.firstEndFrame >= 0) report["wave"]["firstEndFrame"] = t.firstEndFrame;
     report["saves"] = t.saves;
+    // Only where the screen has a boss bar: the boss waves (and the one wave with an idle bar).
+    if (BossHealthBar::getLiveCount() > 0)
+        report["boss"] = {{"active", state->bossActive},
+                          {"health", state->bossHealth},
+                          {"maxHealth", state->bossMaxHealth}};
     if (t.pickupsInPlay) {
         report["pickups"] = {{"dropped", t.cratesDropped}, {"collected", t.cratesCollected}};
         report["powerupsUsed"] = t.powerupsUsed;

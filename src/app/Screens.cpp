@@ -4,8 +4,11 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/MainMenu.h"
+#include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/SurvivalScene.h"
+#include "menus/WaveSelectScene.h"
 #include "state/GameState.h"
 #include "survival/SurvivalSceneFactory.h"
 
@@ -44,6 +47,9 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
          [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_ROLLOBASK); }},
         {"cameo:mopsy9",
          [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_MOPSY9); }},
+        {"hub", [] { return MainMenu::create(); }},
+        {"map", [] { return MapMenuScene::create(); }},
+        {"waves", [] { return WaveSelectScene::create(); }},
     };
     return screens;
 }
@@ -68,7 +74,8 @@ namespace Screens {
 
 std::string names() {
     std::string out;
-    for (const auto& [name, factory] : fixedScreens()) out += (out.empty() ? "" : ", ") + name;
+    for (const auto& [name, factory] : fixedScreens())
+        out += (out.empty() ? "" : ", ") + name;
     return out + ", wave:Z-W";
 }
 

@@ -17,6 +17,7 @@ public:
     virtual float getHorizontalSpeed();
     // Fills health, walkSpeed, damage and moneyValue.
     virtual void setStats() = 0;
+    // Still in the fight: something worth aiming at.
     virtual bool isAlive();
     // Takes hit points off and flashes while the enemy still stands.
     virtual void dealDamage(int amount);
@@ -25,7 +26,8 @@ public:
 
     // Hurts the player's character by `damage`.
     void dealDamageToPlayer();
-    void dealDamageToPlayer(int amount);
+    // Hurts the party (its members share one health) by `amount`; for the boss's fire too.
+    static void dealDamageToPlayer(int amount);
 
     float getHealth() const { return health; }
     float getWalkSpeed() const { return walkSpeed; }

@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "app/GameEvents.h"
+#include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
@@ -59,6 +60,8 @@ void storeTouch(const engine::Touch* touch) {
 bool Level::init() {
     if (!engine::Layer::init()) return false;
     srand48(engine::wallClockSeconds());
+    // A boss wave after the final boss starts green again.
+    BossHealthBar::setColor(BossHealthBar::COLOR_GREEN);
     GameState* state = GameState::getInstance();
     state->reset();
     ReloadNotification::reset();
@@ -226,10 +229,8 @@ void Level::continueToNextWave() {
     Audio::stopBackground();
 }
 
-void Level::goToSelectedWave(bool playEntryCutscene) {
+void Level::goToSelectedWave(bool) {
     GameState* state = GameState::getInstance();
-    if (state->currentWave != 0 || !playEntryCutscene) {
-        engine::Director::getInstance()->replaceScene(
-            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
-    }
+    engine::Director::getInstance()->replaceScene(
+        LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
 }

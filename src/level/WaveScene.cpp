@@ -1,5 +1,7 @@
 #include "level/WaveScene.h"
 
+#include "allies/AllyFactory.h"
+#include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
 #include "framework/VisualConstants.h"
@@ -38,6 +40,21 @@ void WaveScene::onCreate() {
     tom->setPosition(VisualConstants::tomPosition);
     gameArea->addChild(tom, areaZOrder);
 
+    // The escorts hired in the ally store, if any: the heavy one at the left edge, the light
+    // one in front of Tom.
+    struct Escort {
+        PlayableBase* ally;
+        engine::Vec2 offset;
+    };
+    for (Escort escort :
+         {Escort{AllyFactory::getSelectedHeavyAlly(), VisualConstants::heavyOffset},
+          Escort{AllyFactory::getSelectedLightAlly(), VisualConstants::lightOffset}}) {
+        if (escort.ally == nullptr) continue;
+        escort.ally->setPosition(VisualConstants::tomPosition + escort.offset);
+        gameArea->addChild(escort.ally, areaZOrder);
+        escort.ally->postConstruct();
+    }
+
     BackgroundController* background = row.background();
     gameArea->addChild(background, sceneryZOrder);
     RoadController* road = row.road != nullptr ? row.road() : nullptr;
@@ -66,4 +83,26 @@ void WaveScene::onCreate() {
         object->postConstruct();
 
     GameState::getInstance()->scrollSpeed = 1.0f;
+}
+
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {
+    engine::Node* level = area.getParent();
+    BossHealthBar* bar = level != nullptr ? BossHealthBar::create() : nullptr;
+    if (bar == nullptr) return;
+    if (pinnedToCorner) {
+        bar->setAnchorPoint({1, 1});
+        bar->setPosition(VisualConstants::gameWidth,
+                         engine::Director::getInstance()->getVisibleSize().height);
+    }
+    level->addChild(bar, WaveScene::hudZOrder);
+    lateSetUp.push_back(bar);
+}
+
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z) {
+    addBossHealthBar(area, lateSetUp, true);
+    if (boss == nullptr) return;
+    boss->setPosition(at);
+    area.addChild(boss, z);
+    lateSetUp.push_back(boss);
 }

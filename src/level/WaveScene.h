@@ -57,6 +57,13 @@ public:
     CareerWaveScene() : WaveScene(zoneIndex, waveIndex, Self::row) {}
 };
 
+// The boss bar of a boss wave, in the level over the area: pinned to the top-right corner, or
+// left where it was made (off screen until a boss shows up).
+void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner);
+// A boss wave's extras: the bar, and the boss at its start place (off screen to the right).
+void addBossWithBar(GameArea& area, std::vector<GameObject*>& lateSetUp, GameObject* boss,
+                    engine::Vec2 at, int z);
+
 // A row's maker for one of its parts: builds a T and hands it over as its Base.
 template <typename Base, typename T> Base* makeAs() {
     return T::create();

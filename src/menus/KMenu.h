@@ -4,6 +4,7 @@
 
 namespace engine {
 class Node;
+class Scene;
 } // namespace engine
 
 // The base of every menu screen: a Level that runs no wave but keeps the level's touch routing,
@@ -22,6 +23,9 @@ public:
     static inline bool deadOnEntry = false;
 
     bool init() override;
+
+    // A new scene holding the hub recorded in prevMenuType.
+    static engine::Scene* getPreviousMenuScene();
 
     // Every screen change: a new scene whose only child is `layer` (tag 0) replaces the running
     // one. A layer that could not be built leaves the running screen as it is.

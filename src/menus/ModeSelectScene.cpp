@@ -4,6 +4,7 @@
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "menus/Button.h"
+#include "menus/MainMenu.h"
 #include "menus/MenuPicture.h"
 #include "menus/ModeSelectBackgroundController.h"
 #include "menus/ModeSelectRoadController.h"
@@ -84,7 +85,6 @@ void ModeSelectScene::onCreate() {
     if (careerButton != nullptr) {
         engine::Size box = careerButton->getGameSprite()->getCollisionBox().size;
         careerButton->setPosition(w - box.width - buttonMargin, h / 2 - box.height / 2);
-        careerButton->setEnabled(false);
     }
 
     addScenery(visible);
@@ -170,6 +170,7 @@ void ModeSelectScene::survivalPressed() {
 void ModeSelectScene::careerPressed() {
     Audio::stopBackground();
     Audio::play("sfx_modeselect_career.m4a", Audio::backgroundBaseVolume);
+    showScreen(MainMenu::create());
 }
 
 void ModeSelectScene::optionsPressed() {

@@ -1,5 +1,6 @@
 #include "pickups/DubstepSunglasses.h"
 
+#include "allies/psychic/PsychicPlayable.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "pickups/PowerupShow.h"
@@ -17,7 +18,13 @@ engine::Vec2 eyesOfPlayer() {
     const GameState* state = GameState::getInstance();
     int id = state->gameMode == 1 ? state->survivalCharacterId : 0;
     if (id < 0 || id >= GameState::allySlots) id = 0;
-    return DubstepSunglasses::allyEyePositions[id];
+    engine::Vec2 eyes = DubstepSunglasses::allyEyePositions[id];
+    if (id != PsychicPlayable::ALLY_ID) return eyes;
+    // Bhavani bobs as she floats; the glasses follow her head.
+    static constexpr float bob[8] = {0, -2, -3, -2, 0, 2, 3, 2};
+    int frame = PsychicPlayable::frameIndex;
+    if (frame >= 0 && frame < 8) eyes.y += bob[frame];
+    return eyes;
 }
 
 } // namespace

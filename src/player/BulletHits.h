@@ -38,7 +38,14 @@ public:
     // once-per-flight rules.
     template <typename OnHit> int forEachHit(GameObject* target, OnHit&& onHit) {
         engine::Node* parent = target != nullptr ? target->getParent() : nullptr;
-        if (parent == nullptr) return 0;
+        return forEachHitAmong(parent, target, onHit);
+    }
+
+    // The same for a target that is not among the bullets (a part carried by a larger enemy):
+    // the bullets are those among `parent`'s children.
+    template <typename OnHit>
+    int forEachHitAmong(engine::Node* parent, GameObject* target, OnHit&& onHit) {
+        if (parent == nullptr || target == nullptr) return 0;
         collectOverlapping(target, parent);
         int hits = 0;
         for (Bullet* bullet : overlapping) {

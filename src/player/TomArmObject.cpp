@@ -67,12 +67,18 @@ bool TomArmObject::isInFront(engine::Vec2 point) const {
     return point.x + weapon.muzzleOffset.x > getReferencePoint().x;
 }
 
-void TomArmObject::facePosition(engine::Vec2 point) {
-    if (!isInFront(point)) return;
+bool TomArmObject::aimRotation(engine::Vec2 point, float& rotation) const {
+    if (!isInFront(point)) return false;
     engine::Vec2 pivot = getReferencePoint();
     engine::Vec2 target = point + weapon.muzzleOffset;
     double angle = std::atan((pivot.y - target.y - aimDrop) / (pivot.x - target.x));
-    setRotation(static_cast<float>(-(angle * 180.0 / roughPi)));
+    rotation = static_cast<float>(-(angle * 180.0 / roughPi));
+    return true;
+}
+
+void TomArmObject::facePosition(engine::Vec2 point) {
+    float rotation = 0;
+    if (aimRotation(point, rotation)) setRotation(rotation);
 }
 
 bool TomArmObject::hasRoundInClip() {

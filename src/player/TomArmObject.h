@@ -70,6 +70,9 @@ public:
 protected:
     // Whether facePosition would turn the arm towards this point.
     bool isInFront(engine::Vec2 point) const;
+    // The rotation facePosition gives for a point in front of the arm; false for one that is
+    // not. Arms that show their aim by frames rather than by turning read it here.
+    bool aimRotation(engine::Vec2 point, float& rotation) const;
     // A round is in the clip, or the clip never runs out.
     bool hasRoundInClip();
     // Takes one round from a finite clip of one of the player's weapons.

@@ -5,6 +5,15 @@
 #include "waves/zone2/wave4/Zone2Wave4EnemySpawner.h"
 #include "waves/zone2/wave4/Zone2Wave4RoadController.h"
 
+namespace {
+
+// A boss bar without a boss: it stays where it is made, off screen.
+void addIdleBossBar(GameArea& area, std::vector<GameObject*>& lateSetUp) {
+    addBossHealthBar(area, lateSetUp, false);
+}
+
+} // namespace
+
 const WaveSceneRow Zone2Wave4Scene::row = {
     makeAs<GameObject, WaveStartNotification>,
     makeAs<BackgroundController, Zone2Wave4BackgroundController>,
@@ -13,4 +22,4 @@ const WaveSceneRow Zone2Wave4Scene::row = {
     "music_level2_wave4.m4a",
     PickupSettings::everyKind(0.05f),
     nullptr,
-    nullptr};
+    addIdleBossBar};

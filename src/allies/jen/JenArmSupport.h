@@ -1,0 +1,13 @@
+#pragma once
+
+#include "allies/LightEscortArm.h"
+#include "allies/jen/JenArm.h"
+
+// Jen's escort arm.
+class JenArmSupport final : public LightEscortArm<JenArm> {
+public:
+    static JenArmSupport* create() { return engine::createAutoreleased<JenArmSupport>(); }
+    float getDelayBetweenShot() override { return 0.5f; }
+    float getDelayBetweenClip() override { return 3.0f; }
+    int getBulletsPerClip() override { return 3; }
+};

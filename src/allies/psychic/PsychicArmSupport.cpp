@@ -1,0 +1,20 @@
+#include "allies/psychic/PsychicArmSupport.h"
+
+#include "allies/EscortAim.h"
+#include "enemies/Enemy.h"
+
+void PsychicArmSupport::step(float dt) {
+    PsychicArm::step(dt);
+    if (state == STATE_NOTCHARGING) {
+        chargeTimer += dt;
+        if (chargeTimer >= getDelayBetweenShot()) {
+            startCharging();
+            chargeTimer = 0;
+        }
+    } else if (state == STATE_CHARGED) {
+        Enemy* target = EscortAim::chooseTarget(*this);
+        if (target == nullptr || !EscortAim::inRange(*target)) return;
+        facePosition(EscortAim::aimPoint(*target));
+        fireWeapon();
+    }
+}

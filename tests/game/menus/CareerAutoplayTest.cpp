@@ -1,0 +1,61 @@
+// The bot finds its way through the career's screens by touch, as a player would.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CareerRun {
+    int exitCode = -1;
+    nlohmann::json report;
+    std::vector<nlohmann::json> trace;
+};
+
+CareerRun play(const std::string& args) {
+    CareerRun run;
+    char dir[] = "/tmp/purrzap-career-XXXXXX";
+    if (mkdtemp(dir) == nullptr) return run;
+    std::string trace = std::string(dir) + "/trace.jsonl";
+    std::string command = std::string(PURRZAP_BINARY) + " --headless --autoplay --seed 1" +
+                          " --strict-assets --report - --save-dir " + dir + " --trace " + trace +
+                          " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::string out;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        out += buffer.data();
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (run.exitCode == 0) run.report = nlohmann::json::parse(out);
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        run.trace.push_back(nlohmann::json::parse(line));
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+std::vector<std::string> screens(const CareerRun& run) {
+    std::vector<std::string> out;
+    for (const nlohmann::json& event : run.trace)
+        if (event["event"] == "scene") out.push_back(event["screen"]);
+    return out;
+}
+
+TEST(CareerAutoplayTest, FromTheTitleTheBotReachesTheFirstWaveByTouch) {
+    CareerRun run = play("--frames 2000");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(screens(run), (std::vector<std::string>{"ModeSelectScene", "MainMenu", "MapMenuScene",
+                                                      "WaveSelectScene", "Zone1Wave1Scene"}));
+    EXPECT_EQ(run.report["screen"], "Zone1Wave1Scene");
+}
+
+} // namespace
