@@ -36,8 +36,14 @@ void AudioEngine::record(AudioCall call) {
 }
 
 std::string AudioEngine::resolve(const std::string& file, const char* kind) {
-    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (path.empty()) FileUtils::getInstance()->reportMissing(kind, file);
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->fullPathForFilename(file);
+    if (path.empty()) {
+        files->reportMissing(kind, file);
+    } else if (files->isStrictAssets() && decodeCheck && checkedFiles.insert(path).second) {
+        std::string problem = decodeCheck(path);
+        if (!problem.empty()) files->reportBroken(kind, file, problem);
+    }
     return path;
 }
 

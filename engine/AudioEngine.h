@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ public:
     void setCallObserver(std::function<void(const AudioCall&)> observer) {
         callObserver = std::move(observer);
     }
+    // How a sound file is tried in strict-asset mode: "" when it decodes, else why not. Each
+    // file is tried once, when it is first played; the platform that can decode sets it.
+    using DecodeCheck = std::function<std::string(const std::string& path)>;
+    void setDecodeCheck(DecodeCheck check) { decodeCheck = std::move(check); }
 
 private:
     AudioEngine();
@@ -72,6 +77,8 @@ private:
     std::unique_ptr<AudioBackend> backend;
     std::vector<AudioCall> recorded;
     std::function<void(const AudioCall&)> callObserver;
+    DecodeCheck decodeCheck;
+    std::set<std::string> checkedFiles;
     std::string musicFile;
     float musicVolume = 1;
     bool musicPlaying = false;

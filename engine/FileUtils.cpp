@@ -1,8 +1,13 @@
 #include "engine/FileUtils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -13,8 +18,10 @@ FileUtils* FileUtils::getInstance() {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     if (std::find(searchPaths.begin(), searchPaths.end(), path) != searchPaths.end()) return;
-    if (front) searchPaths.insert(searchPaths.begin(), path);
-    else searchPaths.push_back(path);
+    if (front)
+        searchPaths.insert(searchPaths.begin(), path);
+    else
+        searchPaths.push_back(path);
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -33,11 +40,45 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
+bool FileUtils::writeFile(const std::string& path, const std::string& data, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t count = ::write(fd, data.data() + done, data.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            error = count < 0 ? std::strerror(errno) : "nothing could be written";
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    // Some file systems report a failed write only when the file is closed.
+    if (::close(fd) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 void FileUtils::reportMissing(const std::string& kind, const std::string& name) {
     std::string entry = kind + " " + name;
     if (std::find(missing.begin(), missing.end(), entry) != missing.end()) return;
     missing.push_back(entry);
     std::fprintf(stderr, "purrzap: missing %s \"%s\"\n", kind.c_str(), name.c_str());
+}
+
+void FileUtils::reportBroken(const std::string& kind, const std::string& name,
+                             const std::string& problem) {
+    std::string entry = kind + " " + name;
+    if (std::find(broken.begin(), broken.end(), entry) != broken.end()) return;
+    broken.push_back(entry);
+    std::fprintf(stderr, "purrzap: %s \"%s\" cannot be read: %s\n", kind.c_str(), name.c_str(),
+                 problem.c_str());
 }
 
 } // namespace engine

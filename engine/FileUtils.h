@@ -15,22 +15,36 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
 
+    // Writes `data` as the whole of the file at `path` (not an asset: a report, a picture, a
+    // recording). False, with `error` saying why, when any of it did not reach the file.
+    static bool writeFile(const std::string& path, const std::string& data, std::string& error);
+
     // The full path of the first match, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-    // Strict mode makes a missing asset an error: the run exits with a failure at its end.
+    // Strict mode makes a missing or undecodable asset an error: the run exits with a failure at
+    // its end, and assets are decoded as soon as they are named so none goes unchecked.
     void setStrictAssets(bool strict) { strictAssets = strict; }
     bool isStrictAssets() const { return strictAssets; }
     // Records a missing asset (kind: "frame", "sheet", "sound", "font", "video") once, and says
     // so on stderr the first time.
     void reportMissing(const std::string& kind, const std::string& name);
     const std::vector<std::string>& getMissing() const { return missing; }
-    void clearMissing() { missing.clear(); }
+    // Records an asset that is there but cannot be decoded (an image, font or sound), once, and
+    // says so on stderr with the reason.
+    void reportBroken(const std::string& kind, const std::string& name, const std::string& problem);
+    const std::vector<std::string>& getBroken() const { return broken; }
+    // Forgets the missing and the broken assets.
+    void clearMissing() {
+        missing.clear();
+        broken.clear();
+    }
 
 private:
     std::vector<std::string> searchPaths;
     std::vector<std::string> missing;
+    std::vector<std::string> broken;
     bool strictAssets = false;
 };
 

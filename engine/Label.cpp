@@ -43,8 +43,7 @@ TTF_Font* openFont(const std::string& fontFile, int pixelSize) {
     } else {
         font = TTF_OpenFont(path.c_str(), pixelSize);
         if (font == nullptr)
-            std::fprintf(stderr, "purrzap: font \"%s\" cannot be read: %s\n", fontFile.c_str(),
-                         TTF_GetError());
+            FileUtils::getInstance()->reportBroken("font", fontFile, TTF_GetError());
     }
     // A font that failed stays failed; it is not retried (or reported) on every change of text.
     fonts.emplace(key, font);

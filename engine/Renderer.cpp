@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <string>
 
 namespace engine {
 
@@ -294,6 +296,35 @@ void Renderer::drawRect(const Rect& rect, Color4B color, const AffineTransform& 
         batch->indices.push_back(base + i);
 }
 
+namespace {
+
+// An SDL stream that appends whatever is written to `bytes`; closing it frees only the stream.
+SDL_RWops* appendingRWops(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
 std::vector<Color4B> Renderer::readTargetPixels() const {
     std::vector<Color4B> pixels;
     if (targetTexture == nullptr) return pixels;
@@ -328,11 +359,16 @@ bool Renderer::saveTargetPng(const std::string& path, int scale) const {
         for (int x = 0; x < w; ++x)
             row[x] = srcRow[x / scale];
     }
-    bool ok = IMG_SavePNG(out, path.c_str()) == 0;
+    // Encoded in memory and written with every error checked: the image library does not say
+    // when the disk refuses the last of the file.
+    std::string png;
+    bool ok = IMG_SavePNG_RW(out, appendingRWops(png), 1) == 0;
+    SDL_FreeSurface(out);
+    std::string error = ok ? std::string() : IMG_GetError();
+    if (ok) ok = FileUtils::writeFile(path, png, error);
     if (!ok)
         std::fprintf(stderr, "purrzap: screenshot \"%s\" cannot be written: %s\n", path.c_str(),
-                     IMG_GetError());
-    SDL_FreeSurface(out);
+                     error.c_str());
     return ok;
 }
 

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -207,7 +208,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         reportBadSheet(file, "cannot be read");
         return false;
     }
-    if (!addSheet(text.str(), file, std::filesystem::path(path).parent_path().string())) {
+    if (!addSheet(text.str(), file)) {
         failedSheets.insert(file);
         return false;
     }
@@ -217,11 +218,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 bool SpriteFrameCache::addSpriteFramesWithData(const std::string& xml,
                                                const std::string& sheetName) {
-    return addSheet(xml, sheetFileName(sheetName), std::string());
+    return addSheet(xml, sheetFileName(sheetName));
 }
 
-bool SpriteFrameCache::addSheet(const std::string& xml, const std::string& file,
-                                const std::string& folder) {
+bool SpriteFrameCache::addSheet(const std::string& xml, const std::string& file) {
     ParsedSheet sheet;
     std::string problem = parseSheet(xml, sheet);
     if (!problem.empty()) {
@@ -231,14 +231,18 @@ bool SpriteFrameCache::addSheet(const std::string& xml, const std::string& file,
     if (sheet.textureFile.empty())
         sheet.textureFile = file.substr(0, file.size() - std::string(".plist").size()) + ".png";
 
-    std::string texturePath;
-    if (!folder.empty()) {
-        std::filesystem::path candidate = std::filesystem::path(folder) / sheet.textureFile;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) texturePath = candidate.string();
-    } else {
-        texturePath = FileUtils::getInstance()->fullPathForFilename(sheet.textureFile);
+    // The texture is an asset like any other, named from the sheet's folder: a folder given on
+    // the command line replaces it as it replaces the sheet. A sheet from anywhere must not reach
+    // past the asset folders with its texture name.
+    std::filesystem::path textureName(sheet.textureFile);
+    if (textureName.is_absolute() ||
+        std::find(textureName.begin(), textureName.end(), "..") != textureName.end()) {
+        reportBadSheet(file, "texture \"" + sheet.textureFile + "\" is outside the asset folders");
+        return false;
     }
+    std::string textureAsset =
+        (std::filesystem::path(file).parent_path() / textureName).lexically_normal().string();
+    std::string texturePath = FileUtils::getInstance()->fullPathForFilename(textureAsset);
     if (texturePath.empty()) {
         reportBadSheet(file, "texture \"" + sheet.textureFile + "\" not found");
         return false;

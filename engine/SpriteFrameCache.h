@@ -22,7 +22,8 @@ public:
     // returns whether the sheet is loaded.
     bool addSpriteFramesWithFile(const std::string& plist);
     // Parses sheet text; when it names no texture file, "<sheetName>.png" is used. The texture is
-    // looked up in the asset path.
+    // looked up in the asset path (the first folder that has it wins, as for every asset), and
+    // a texture name that leaves the asset folders ("/...", "../...") refuses the sheet.
     bool addSpriteFramesWithData(const std::string& xml, const std::string& sheetName);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
@@ -35,15 +36,16 @@ public:
     std::size_t frameCount() const { return frames.size(); }
     std::vector<std::string> getFrameNames() const {
         std::vector<std::string> names;
-        for (const auto& entry : frames) names.push_back(entry.first);
+        for (const auto& entry : frames)
+            names.push_back(entry.first);
         return names;
     }
 
 private:
     SpriteFrameCache() = default;
     ~SpriteFrameCache();
-    // `folder` is where the texture file is looked for; empty means the asset path.
-    bool addSheet(const std::string& xml, const std::string& file, const std::string& folder);
+    // The texture is looked up in the asset path, relative to the sheet's own folder.
+    bool addSheet(const std::string& xml, const std::string& file);
 
     std::map<std::string, SpriteFrame*> frames;
     std::map<std::string, std::string> frameSheets;

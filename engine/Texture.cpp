@@ -38,6 +38,7 @@ bool Texture::init(const std::string& filePath, SDL_Surface* pixels,
     surface = pixels;
     name = textureName;
     liveTextures().insert(this);
+    if (FileUtils::getInstance()->isStrictAssets()) loadPixels();
     return true;
 }
 
@@ -53,8 +54,7 @@ bool Texture::loadPixels() {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
         loadFailed = true;
-        std::fprintf(stderr, "purrzap: image \"%s\" cannot be read: %s\n", name.c_str(),
-                     IMG_GetError());
+        FileUtils::getInstance()->reportBroken("image", name, IMG_GetError());
         return false;
     }
     surface = loaded;

@@ -1,5 +1,7 @@
 #include "engine/UserDefault.h"
 
+#include "engine/StoreFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -51,49 +53,46 @@ std::string errnoText(int error) {
 struct FileContents {
     enum Outcome { MISSING, GOOD, BAD };
     Outcome outcome = MISSING;
-    std::map<std::string, UserDefault::Value> values;
+    StoreFile file;
     // Why the file is BAD, phrased to follow the file's name ("is empty").
     std::string problem;
-    // Keys of a GOOD file that were left out, each with its reason.
-    std::vector<std::string> skipped;
 };
 
-bool toValue(const Json& item, UserDefault::Value& value, std::string& reason) {
-    switch (item.type()) {
-    case Json::value_t::boolean:
-        value = item.get<bool>();
-        return true;
-    case Json::value_t::number_integer: {
-        auto number = item.get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            reason = "integer out of range";
-            return false;
-        }
-        value = static_cast<int>(number);
-        return true;
-    }
-    case Json::value_t::number_unsigned: {
-        auto number = item.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            reason = "integer out of range";
-            return false;
-        }
-        value = static_cast<int>(number);
-        return true;
-    }
-    case Json::value_t::number_float: {
-        double number = item.get<double>();
-        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-            reason = "float out of range";
-            return false;
-        }
-        value = static_cast<float>(number);
-        return true;
-    }
-    default:
-        reason = std::string("a ") + item.type_name() + ", not a bool or number";
+// The game's save is a few kilobytes; a file far larger than any save is not one.
+constexpr std::size_t largestStoreFile = 4 * 1024 * 1024;
+
+// Read with plain system calls, so an I/O error is an answer rather than an exception.
+bool readWhole(const fs::path& path, std::string& data, std::string& problem) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "could not be read (" + errnoText(errno) + ")";
         return false;
     }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        problem = "is not a regular file";
+        return false;
+    }
+    char buffer[16384];
+    for (;;) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            problem = "could not be read (" + errnoText(errno) + ")";
+            ::close(fd);
+            return false;
+        }
+        if (count == 0) break;
+        data.append(buffer, static_cast<std::size_t>(count));
+        if (data.size() > largestStoreFile) {
+            problem = "is too large to be a save";
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
 }
 
 FileContents readStoreFile(const fs::path& path) {
@@ -112,51 +111,48 @@ FileContents readStoreFile(const fs::path& path) {
         contents.problem = "is not a regular file";
         return contents;
     }
-    std::ifstream in(path, std::ios::binary);
     std::string data;
-    if (in) {
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (!in.is_open() || in.bad()) {
-        contents.problem = "could not be read (" + errnoText(errno) + ")";
+    if (!readWhole(path, data, contents.problem)) {
         return contents;
     }
     if (data.find_first_not_of(" \t\r\n") == std::string::npos) {
         contents.problem = "is empty";
         return contents;
     }
-    Json document;
-    try {
-        document = Json::parse(data);
-    } catch (const Json::parse_error& parseError) {
-        contents.problem = "is not valid JSON (truncated or damaged near byte " +
-                           std::to_string(parseError.byte) + ")";
-        return contents;
-    }
-    if (!document.is_object()) {
-        contents.problem = std::string("holds a JSON ") + document.type_name() + ", not an object";
+    contents.file = StoreFile::parse(data);
+    if (!contents.file.problem.empty()) {
+        contents.problem = contents.file.problem;
         return contents;
     }
     contents.outcome = FileContents::GOOD;
-    for (const auto& [key, item] : document.items()) {
-        UserDefault::Value value;
-        std::string reason;
-        if (toValue(item, value, reason)) {
-            contents.values[key] = value;
-        } else {
-            contents.skipped.push_back("\"" + key + "\" (" + reason + ")");
-        }
-    }
     return contents;
 }
 
-void reportSkipped(const fs::path& path, const FileContents& contents) {
-    if (contents.skipped.empty()) {
+// A damaged file is moved to the first free "<name>.corrupt", "<name>.corrupt.2", ...: an
+// earlier damaged file may be the only copy of something, so none is ever replaced.
+bool moveAside(const fs::path& path, fs::path& aside, std::string& problem) {
+    for (int n = 1; n < 1000; ++n) {
+        aside = path;
+        aside += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        std::error_code error;
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) return true;
+        problem = errnoText(errno);
+        return false;
+    }
+    problem = "too many damaged saves kept already";
+    return false;
+}
+
+void reportSkipped(const fs::path& path, const StoreFile& file) {
+    if (file.unusable.empty()) {
         return;
     }
     std::string line = "save file " + path.string() + ": skipped keys it cannot use:";
-    for (std::size_t i = 0; i < contents.skipped.size(); ++i) {
-        line += (i == 0 ? " " : ", ") + contents.skipped[i];
+    const char* separator = " ";
+    for (const auto& [key, reason] : file.unusable) {
+        line += separator + ("\"" + key + "\" (" + reason + ")");
+        separator = ", ";
     }
     say(line);
 }
@@ -206,29 +202,23 @@ bool writeDurably(const fs::path& path, const std::string& data, std::string& st
 }
 
 // Gives the current file a second name, so that it outlives the rename of the new file over it.
-// A hard link costs nothing; a copy serves file systems without them.
+// A hard link costs nothing; a copy serves file systems without them. The new backup is made
+// whole under a temporary name first: the old one goes only when the new one is there.
 bool keepBackup(const fs::path& current, const fs::path& backup, std::string& step) {
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
-        step = "cannot replace " + backup.string() + " (" + errnoText(errno) + ")";
-        return false;
-    }
-    if (::link(current.c_str(), backup.c_str()) == 0) {
-        return true;
-    }
-    std::ifstream in(current, std::ios::binary);
-    std::string data;
-    if (in) {
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (!in.is_open() || in.bad()) {
-        step = "cannot read " + current.string() + " to back it up";
-        return false;
-    }
     fs::path partial = backup;
     partial += ".tmp";
-    if (!writeDurably(partial, data, step)) {
-        ::unlink(partial.c_str());
-        return false;
+    ::unlink(partial.c_str());
+    if (::link(current.c_str(), partial.c_str()) != 0) {
+        std::string data;
+        std::string problem;
+        if (!readWhole(current, data, problem)) {
+            step = "cannot read " + current.string() + " to back it up (" + problem + ")";
+            return false;
+        }
+        if (!writeDurably(partial, data, step)) {
+            ::unlink(partial.c_str());
+            return false;
+        }
     }
     if (::rename(partial.c_str(), backup.c_str()) != 0) {
         step = "cannot rename " + partial.string() + " (" + errnoText(errno) + ")";
@@ -357,27 +347,41 @@ void UserDefault::setFloatForKey(const std::string& key, float value) {
 
 void UserDefault::load() {
     values.clear();
+    unusable.clear();
+    // Whatever goes wrong while reading (even memory running out) leaves an empty store and the
+    // files as they are, never a game that cannot start.
+    try {
+        loadFiles();
+    } catch (const std::exception& failure) {
+        values.clear();
+        unusable.clear();
+        say("save file " + filePath() + " could not be loaded (" + failure.what() +
+            "); starting with an empty store");
+    }
+}
+
+void UserDefault::loadFiles() {
     fs::path path = filePath();
     fs::path backup = path;
     backup += ".bak";
-    fs::path aside = path;
-    aside += ".corrupt";
 
     FileContents main = readStoreFile(path);
     if (main.outcome == FileContents::GOOD) {
-        reportSkipped(path, main);
-        values = std::move(main.values);
+        reportSkipped(path, main.file);
+        values = std::move(main.file.values);
+        unusable = std::move(main.file.unusable);
         return;
     }
 
     std::string line;
     if (main.outcome == FileContents::BAD) {
         // Moved rather than copied, so the next flush does not turn it into the backup.
-        std::error_code error;
-        fs::rename(path, aside, error);
+        fs::path aside;
+        std::string problem;
+        bool moved = moveAside(path, aside, problem);
         line = "save file " + path.string() + " " + main.problem +
-               (error ? "; could not move it to " + aside.string() + " (" + error.message() + ")"
-                      : "; kept it as " + aside.string());
+               (moved ? "; kept it as " + aside.string()
+                      : "; could not move it to " + aside.string() + " (" + problem + ")");
     } else {
         line = "save file " + path.string() + " is missing";
     }
@@ -395,12 +399,22 @@ void UserDefault::load() {
         return;
     }
     say(line + "; loaded the backup " + backup.string());
-    reportSkipped(backup, fallback);
-    values = std::move(fallback.values);
+    reportSkipped(backup, fallback.file);
+    values = std::move(fallback.file.values);
+    unusable = std::move(fallback.file.unusable);
 }
 
 bool UserDefault::flush() {
     ++flushCount;
+    try {
+        return writeFiles();
+    } catch (const std::exception& failure) {
+        say("could not save " + filePath() + ": " + failure.what());
+        return false;
+    }
+}
+
+bool UserDefault::writeFiles() {
     fs::path directory = getStoreDirectory();
     fs::path path = directory / fileName;
     fs::path partial = path;
@@ -437,7 +451,16 @@ bool UserDefault::flush() {
         return fail(step);
     }
     struct stat current;
-    if (::lstat(path.c_str(), &current) == 0) {
+    if (::stat(path.c_str(), &current) == 0 && !S_ISREG(current.st_mode)) {
+        // Something that is no save stands where the save goes; it is kept, out of the way.
+        fs::path aside;
+        std::string problem;
+        if (!moveAside(path, aside, problem)) {
+            ::unlink(partial.c_str());
+            return fail("cannot move " + path.string() + " out of the way (" + problem + ")");
+        }
+        say("save file " + path.string() + " is not a regular file; kept it as " + aside.string());
+    } else if (::lstat(path.c_str(), &current) == 0) {
         // Without a backup the save itself still goes ahead: the new file is complete either way.
         if (!keepBackup(path, backup, step)) {
             say("could not keep the previous save as " + backup.string() + ": " + step);

@@ -11,10 +11,13 @@ namespace engine {
 // exponent so they read back as floats) in the store directory. `flush` writes atomically and
 // keeps the previous file as "save.json.bak". A damaged file never crashes the game: the backup
 // is used, else an empty store, one line on stderr names the file, and the damaged file is kept
-// as "save.json.corrupt". Keys whose values are not a bool or a number in range are skipped with
-// one line naming them.
+// as "save.json.corrupt" (then ".corrupt.2", ...: none is ever replaced). Keys whose values are
+// not a bool or a number in range are skipped with one line naming them. No exception leaves
+// the store.
 class UserDefault {
 public:
+    using Value = std::variant<bool, int, float>;
+
     static UserDefault* getInstance();
     // Forgets the loaded store; the next getInstance reads the file again.
     static void destroyInstance();
@@ -37,6 +40,11 @@ public:
     // key keeps its previous value.
     void setFloatForKey(const std::string& key, float value);
     bool hasKey(const std::string& key) const { return values.count(key) != 0; }
+    // The stored value of `key` as it is, or nullptr; for readers that check types themselves.
+    const Value* findValue(const std::string& key) const {
+        auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
+    }
 
     // Writes the store to disk now. Returns false (with one line on stderr) if it could not; the
     // values in memory stay as they are either way.
@@ -45,14 +53,19 @@ public:
     // Number of flush calls, whether or not they reached the disk.
     int getFlushCount() const { return flushCount; }
 
-    using Value = std::variant<bool, int, float>;
     const std::map<std::string, Value>& getValues() const { return values; }
+    // Keys the loaded file held with values that could not be used, each with the reason (they
+    // have been named on stderr already).
+    const std::map<std::string, std::string>& getUnusableKeys() const { return unusable; }
 
 private:
     UserDefault() = default;
     void load();
+    void loadFiles();
+    bool writeFiles();
 
     std::map<std::string, Value> values;
+    std::map<std::string, std::string> unusable;
     int flushCount = 0;
 };
 

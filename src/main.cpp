@@ -25,6 +25,8 @@
 
 namespace {
 
+// A report, trace, screenshot or recording that could not be written.
+constexpr int exitOutputFailed = 1;
 constexpr int exitBadUsage = 2;
 constexpr int exitMissingAssets = 3;
 
@@ -133,14 +135,17 @@ int main(int argc, char** argv) {
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
-    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0) rc = 1;
-    if (options.strictAssets && !files->getMissing().empty()) {
-        std::fprintf(stderr, "purrzap: %zu missing assets\n", files->getMissing().size());
+    if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0)
+        rc = exitOutputFailed;
+    std::size_t missing = files->getMissing().size();
+    std::size_t broken = files->getBroken().size();
+    if (options.strictAssets && missing + broken > 0) {
+        std::fprintf(stderr, "purrzap: %zu missing and %zu unreadable assets\n", missing, broken);
         if (rc == 0) rc = exitMissingAssets;
     }
     // The activity's pending video timer goes back to the engine while it still drains.
     activity.reset();
     engine::Director::destroyInstance();
-    Trace::close();
+    if (!Trace::close() && rc == 0) rc = exitOutputFailed;
     return rc;
 }

@@ -34,4 +34,5 @@ private:
     MenuPilot menus;
     int cooldown = 0;
     int heavyAllyWait = 0;
+    MenuPilot menus;
 };

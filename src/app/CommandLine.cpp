@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/GameApplication.h"
 #include "app/Screens.h"
 
 #include <charconv>
@@ -14,14 +15,21 @@ bool parseLong(const std::string& text, long& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-bool parseFrameSize(const std::string& text, engine::Size& out) {
+// The layout is 320 points wide; a screen wider than 32:9 (the widest sold) would leave the
+// street too low to play on, and far wider ones no pixels at all.
+constexpr float lowestDesignHeight = 90;
+
+// Fills `out`, or says what is wrong with `text`.
+std::string parseFrameSize(const std::string& text, engine::Size& out) {
     std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
     long w = 0, h = 0;
-    if (!parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h)) return false;
-    if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
+    if (x == std::string::npos || !parseLong(text.substr(0, x), w) ||
+        !parseLong(text.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384)
+        return "is not WIDTHxHEIGHT from 16x16 to 16384x16384 (e.g. 1920x1080)";
     out = engine::Size(static_cast<float>(w), static_cast<float>(h));
-    return true;
+    if (GameApplication::designHeightFor(out.width, out.height) < lowestDesignHeight)
+        return "is wider than 32:9, the widest screen the game is laid out for";
+    return {};
 }
 
 } // namespace
@@ -80,8 +88,9 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             std::string text;
             if (!value(text)) return Result::ERROR;
             engine::Size size;
-            if (!parseFrameSize(text, size)) {
-                error = "--frame-size: '" + text + "' is not WIDTHxHEIGHT (e.g. 1920x1080)";
+            std::string problem = parseFrameSize(text, size);
+            if (!problem.empty()) {
+                error = "--frame-size: '" + text + "' " + problem;
                 return Result::ERROR;
             }
             out.frameSize = size;

@@ -6,13 +6,13 @@
 #include "survival/SurvivalScoreManager.h"
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 
 #include <cxxabi.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <typeinfo>
@@ -27,7 +27,9 @@ std::vector<Section>& sections() {
 }
 } // namespace
 
-void addSection(Section section) { sections().push_back(std::move(section)); }
+void addSection(Section section) {
+    sections().push_back(std::move(section));
+}
 
 std::string runningScreenName() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -66,7 +68,8 @@ nlohmann::ordered_json build(long frames) {
                        {"head", t.headKills},
                        {"mech", t.mechKills}};
     report["spawned"] = nlohmann::ordered_json::object();
-    for (const auto& [type, count] : t.spawned) report["spawned"][type] = count;
+    for (const auto& [type, count] : t.spawned)
+        report["spawned"][type] = count;
     report["wave"] = {{"endLevelCalls", t.endLevelCalls}, {"firstEndFrame", nullptr}};
     if (t.firstEndFrame >= 0) report["wave"]["firstEndFrame"] = t.firstEndFrame;
     report["saves"] = t.saves;
@@ -96,12 +99,16 @@ bool write(const std::string& path, long frames) {
     std::string text = build(frames).dump(2) + "\n";
     if (path == "-") {
         std::cout << text << std::flush;
+        if (!std::cout) {
+            std::fprintf(stderr, "purrzap: cannot write the report to the standard output\n");
+            return false;
+        }
         return true;
     }
-    std::ofstream out(path);
-    if (out) out << text;
-    if (!out) {
-        std::fprintf(stderr, "purrzap: cannot write the report to %s\n", path.c_str());
+    std::string error;
+    if (!engine::FileUtils::writeFile(path, text, error)) {
+        std::fprintf(stderr, "purrzap: cannot write the report to %s (%s)\n", path.c_str(),
+                     error.c_str());
         return false;
     }
     return true;

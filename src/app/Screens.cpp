@@ -14,9 +14,11 @@
 
 #include "engine/Scene.h"
 
+#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -54,13 +56,21 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
     return screens;
 }
 
+// Digits only, all of them used, and small enough for an int.
+bool wholeNumber(std::string_view text, int& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
 // "wave:Z-W" with a 1-based zone and wave of the career.
 bool parseWave(const std::string& name, int& zone, int& wave) {
-    int z = 0, w = 0;
-    char dash = 0;
-    char extra = 0;
     if (name.rfind("wave:", 0) != 0) return false;
-    if (std::sscanf(name.c_str() + 5, "%d%c%d%c", &z, &dash, &w, &extra) != 3 || dash != '-')
+    std::string_view numbers = std::string_view(name).substr(5);
+    std::size_t dash = numbers.find('-');
+    int z = 0, w = 0;
+    if (dash == std::string_view::npos || !wholeNumber(numbers.substr(0, dash), z) ||
+        !wholeNumber(numbers.substr(dash + 1), w))
         return false;
     if (z < 1 || z > 5 || w < 1 || w > (z == 5 ? 1 : 5)) return false;
     zone = z - 1;

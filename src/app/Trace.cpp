@@ -13,6 +13,11 @@ std::unique_ptr<std::ofstream>& file() {
     static std::unique_ptr<std::ofstream> out;
     return out;
 }
+
+std::string& filePath() {
+    static std::string path;
+    return path;
+}
 } // namespace
 
 bool open(const std::string& path) {
@@ -22,18 +27,31 @@ bool open(const std::string& path) {
         return false;
     }
     file() = std::move(out);
+    filePath() = path;
     return true;
 }
 
-void close() { file().reset(); }
-bool isOpen() { return file() != nullptr; }
+bool close() {
+    if (!file()) return true;
+    file()->flush();
+    file()->close();
+    bool written = !file()->fail();
+    file().reset();
+    if (!written)
+        std::fprintf(stderr, "purrzap: cannot write the trace to %s\n", filePath().c_str());
+    return written;
+}
+bool isOpen() {
+    return file() != nullptr;
+}
 
 void event(const std::string& name, const nlohmann::ordered_json& fields) {
     if (!file()) return;
     nlohmann::ordered_json line;
     line["frame"] = engine::Director::getInstance()->getTotalFrames();
     line["event"] = name;
-    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        line[it.key()] = it.value();
     *file() << line.dump() << '\n';
 }
 

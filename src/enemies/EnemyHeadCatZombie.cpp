@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "state/AchievementManager.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 namespace {
 constexpr engine::Vec2 headOffset{9, 32};
@@ -87,7 +88,7 @@ EnemyType::Value EnemyHeadCatZombie::getHeadCatType() { return EnemyType::HEADCA
 void EnemyHeadCatZombie::save() {
     GameState* game = GameState::getInstance();
     if (health <= 0 || game->powerupPlaying) return;
-    game->money += getMoneyOnSave();
+    game->money = saturatingAdd(game->money, getMoneyOnSave());
     if (game->gameMode == 1) {
         ++game->survivalCiviliansSaved;
         AchievementManager::checkCivilliansSavedAchievements();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,12 +23,17 @@ constexpr float headerHeight = 14;
 // Pixel-filtered text runs its letters and digits together below 8 points.
 constexpr float captionSize = 8;
 
-// "standardNormalWalk12" -> ("standardNormalWalk", 12); no trailing number -> ("", 0).
+// "standardNormalWalk12" -> ("standardNormalWalk", 12); no trailing number, or one too long to
+// be a frame's (a sheet from anywhere can name its frames anything) -> ("", 0).
 std::pair<std::string, int> splitFrameName(const std::string& name) {
     std::size_t end = name.size();
-    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1])))
+        --end;
     if (end == name.size() || end == 0) return {"", 0};
-    return {name.substr(0, end), std::stoi(name.substr(end))};
+    int number = 0;
+    auto [last, error] = std::from_chars(name.data() + end, name.data() + name.size(), number);
+    if (error != std::errc()) return {"", 0};
+    return {name.substr(0, end), number};
 }
 
 std::vector<std::string> sheetNames() {
@@ -42,7 +48,9 @@ std::vector<std::string> sheetNames() {
 
 } // namespace
 
-GalleryLayer* GalleryLayer::create() { return engine::createAutoreleased<GalleryLayer>(); }
+GalleryLayer* GalleryLayer::create() {
+    return engine::createAutoreleased<GalleryLayer>();
+}
 
 std::vector<SpriteData> GalleryLayer::findAnimations() {
     std::vector<SpriteData> found;
@@ -62,7 +70,8 @@ std::vector<SpriteData> GalleryLayer::findAnimations() {
         }
         for (const auto& [base, ns] : numbers) {
             int count = 0;
-            while (ns.count(count + 1) != 0) ++count;
+            while (ns.count(count + 1) != 0)
+                ++count;
             if (count > 0) found.push_back({sheet, base, count});
         }
     }

@@ -16,6 +16,7 @@
 #include "state/AchievementManager.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
+#include "state/Saturating.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -117,7 +118,7 @@ void Level::giveMoney(int amount) {
     GameState* state = GameState::getInstance();
     if (state->cameoModeActive) return;
     if (state->gameMode != 1) {
-        moneyAccumulator += amount;
+        moneyAccumulator = saturatingAdd(moneyAccumulator, amount);
         return;
     }
     float fraction = 0.0f;
@@ -127,8 +128,8 @@ void Level::giveMoney(int amount) {
     case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
     default: break;
     }
-    state->money = static_cast<int>(static_cast<float>(amount) * fraction +
-                                    static_cast<float>(state->money));
+    state->money = saturatingInt(static_cast<float>(amount) * fraction +
+                                 static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -139,7 +140,7 @@ void Level::enemyKilled(int type) {
         case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
         default: break;
         }
-        ++state->survivalCatsKilled;
+        state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
         AchievementManager::checkCatsKilledAchievements();
         return;
     }
@@ -169,7 +170,7 @@ void Level::clearKillBuffer() {
 void Level::endLevel() {
     GameState* state = GameState::getInstance();
     GameEvents::waveEnd(state->currentZone, state->currentWave);
-    state->money += moneyAccumulator;
+    state->money = saturatingAdd(state->money, moneyAccumulator);
     state->levelWavePlayed[state->currentZone][state->currentWave] = true;
     moneyAccumulator = 0;
     PlayableBase::reload(0);

@@ -11,6 +11,7 @@
 #include "pickups/PowerupType.h"
 #include "pickups/PugBomb.h"
 #include "state/AchievementManager.h"
+#include "state/Saturating.h"
 
 #include "engine/Director.h"
 
@@ -131,7 +132,7 @@ void PowerupBar::powerupButtonPressed(int slot) {
         return;
     // The cameo run borrows the slots and counts towards nothing.
     if (state->gameMode == 1 && !state->cameoModeActive) {
-        ++state->survivalPowerupsUsed;
+        state->survivalPowerupsUsed = saturatingAdd(state->survivalPowerupsUsed, 1);
         AchievementManager::checkPowerupsUsedAchievements();
     }
     GameEvents::powerup(state->powerupHeld[slot]);

@@ -6,8 +6,9 @@
 #include "state/Audio.h"
 
 #include "app/GameEvents.h"
+#include "state/SaveReader.h"
 
-#include <cstdio>
+#include <limits>
 #include <string>
 
 GameState* GameState::instance = nullptr;
@@ -20,8 +21,16 @@ std::string key(const char* word, int index, const char* rest) {
     return word + std::to_string(index) + rest;
 }
 
+constexpr int most = std::numeric_limits<int>::max();
+
+// What a clip or reserve may hold: up to the catalogue's amount, or only -1 where it is endless.
+int ammoLow(int catalogue) {
+    return catalogue < 0 ? -1 : 0;
+}
+
 // Every saved entry after the version, in the order the save holds them; `entry` is called with
-// the key and the value it belongs to, so writing and reading can never drift apart.
+// the key, the value it belongs to and, for numbers, the range a save may hold, so writing and
+// reading can never drift apart.
 template <typename Entry> void forEachSavedEntry(GameState& s, Entry&& entry) {
     entry("hasKilledEnemy", s.hasKilledEnemy);
     entry("hasReloaded", s.hasReloaded);
@@ -31,15 +40,19 @@ template <typename Entry> void forEachSavedEntry(GameState& s, Entry&& entry) {
     entry("newLightAlly", s.newLightAlly);
     entry("newWeapon", s.newWeapon);
     entry("showNeedCashPlaySurvival", s.showNeedCashPlaySurvival);
-    entry("money", s.money);
+    entry("money", s.money, 0, most);
     for (int k = 0; k < GameState::powerupSlots; ++k) {
-        entry(key("powerupHeld", k, ""), s.powerupHeld[k]);
+        entry(key("powerupHeld", k, ""), s.powerupHeld[k], PowerupType::POWERUP_NONE,
+              lastPowerupKind);
     }
     for (int i = 0; i < GameState::savedWeaponSlots; ++i) {
         entry(key("weapon", i, "Unlocked"), s.weaponUnlocked[i]);
         entry(key("weapon", i, "Bought"), s.weaponBought[i]);
-        entry(key("weapon", i, "AmmoInClip"), s.weaponAmmoInClip[i]);
-        entry(key("weapon", i, "AmmoRemaining"), s.weaponAmmoRemaining[i]);
+        const WeaponData& weapon = WeaponData::weaponData[i];
+        entry(key("weapon", i, "AmmoInClip"), s.weaponAmmoInClip[i], ammoLow(weapon.bulletsPerClip),
+              weapon.bulletsPerClip);
+        entry(key("weapon", i, "AmmoRemaining"), s.weaponAmmoRemaining[i],
+              ammoLow(weapon.maxReserve), weapon.maxReserve);
     }
     for (int i = 0; i < GameState::allySlots; ++i) {
         entry(key("ally", i, "Purchased"), s.allyPurchased[i]);
@@ -57,46 +70,41 @@ template <typename Entry> void forEachSavedEntry(GameState& s, Entry&& entry) {
     for (int a = 0; a < GameState::achievementCount; ++a) {
         entry(key("achievement", a, "Unlocked"), s.achievementUnlocked[a]);
     }
-    entry("survivalCatsKilled", s.survivalCatsKilled);
-    entry("survivalPowerupsUsed", s.survivalPowerupsUsed);
-    entry("tomSelectedWeaponId", s.tomSelectedWeaponId);
-    entry("survivalSelectedWeaponId", s.survivalSelectedWeaponId);
-    entry("selectedAllyLight", s.selectedAllyLight);
-    entry("selectedAllyHeavy", s.selectedAllyHeavy);
-    entry("audioMasterVolume", Audio::masterVolume);
-    entry("audioBackgroundBaseVolume", Audio::backgroundBaseVolume);
-    entry("audioWeaponBaseVolume", Audio::weaponBaseVolume);
-    entry("audioExplosionBaseVolume", Audio::explosionBaseVolume);
-    entry("audioDialogueBaseVolume", Audio::dialogueBaseVolume);
-    entry("audioEnemyBaseVolume", Audio::enemyBaseVolume);
-    entry("audioPowerupBaseVolume", Audio::powerupBaseVolume);
-    entry("audioMenuSfxBaseVolume", Audio::menuSfxBaseVolume);
+    entry("survivalCatsKilled", s.survivalCatsKilled, 0, most);
+    entry("survivalPowerupsUsed", s.survivalPowerupsUsed, 0, most);
+    entry("tomSelectedWeaponId", s.tomSelectedWeaponId, 0, GameState::weaponSlots - 1);
+    entry("survivalSelectedWeaponId", s.survivalSelectedWeaponId, 0, GameState::weaponSlots - 1);
+    entry("selectedAllyLight", s.selectedAllyLight, -1, GameState::allySlots - 1);
+    entry("selectedAllyHeavy", s.selectedAllyHeavy, -1, GameState::allySlots - 1);
+    entry("audioMasterVolume", Audio::masterVolume, 0.0f, 1.0f);
+    entry("audioBackgroundBaseVolume", Audio::backgroundBaseVolume, 0.0f, 1.0f);
+    entry("audioWeaponBaseVolume", Audio::weaponBaseVolume, 0.0f, 1.0f);
+    entry("audioExplosionBaseVolume", Audio::explosionBaseVolume, 0.0f, 1.0f);
+    entry("audioDialogueBaseVolume", Audio::dialogueBaseVolume, 0.0f, 1.0f);
+    entry("audioEnemyBaseVolume", Audio::enemyBaseVolume, 0.0f, 1.0f);
+    entry("audioPowerupBaseVolume", Audio::powerupBaseVolume, 0.0f, 1.0f);
+    entry("audioMenuSfxBaseVolume", Audio::menuSfxBaseVolume, 0.0f, 1.0f);
 }
 
 struct WriteEntry {
     engine::UserDefault* store;
     void operator()(const std::string& k, bool& v) const { store->setBoolForKey(k, v); }
-    void operator()(const std::string& k, int& v) const { store->setIntegerForKey(k, v); }
-    void operator()(const std::string& k, float& v) const { store->setFloatForKey(k, v); }
+    void operator()(const std::string& k, int& v, int, int) const { store->setIntegerForKey(k, v); }
+    void operator()(const std::string& k, float& v, float, float) const {
+        store->setFloatForKey(k, v);
+    }
 };
 
-// A missing entry reads as false, 0 or 0.0.
 struct ReadEntry {
-    engine::UserDefault* store;
-    void operator()(const std::string& k, bool& v) const { v = store->getBoolForKey(k); }
-    void operator()(const std::string& k, int& v) const { v = store->getIntegerForKey(k); }
-    void operator()(const std::string& k, float& v) const { v = store->getFloatForKey(k); }
+    SaveReader* reader;
+    void operator()(const std::string& k, bool& v) const { reader->read(k, v); }
+    void operator()(const std::string& k, int& v, int low, int high) const {
+        reader->read(k, v, low, high);
+    }
+    void operator()(const std::string& k, float& v, float low, float high) const {
+        reader->read(k, v, low, high);
+    }
 };
-
-// A damaged save must not hand the rest of the game an index past the end of a table: such a
-// value falls back to `fallback`, and one line says so.
-void keepInRange(int& value, int low, int high, int fallback, const char* name) {
-    if (value >= low && value <= high) return;
-    std::fprintf(stderr, "%s: \"%s\" holds %d, outside %d..%d; using %d\n",
-                 engine::UserDefault::getInstance()->filePath().c_str(), name, value, low, high,
-                 fallback);
-    value = fallback;
-}
 
 } // namespace
 
@@ -181,21 +189,18 @@ void GameState::initialSetup() {
 
 void GameState::load() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    // A save that was never written reads as -1; any other version loads as it is.
-    const int version = static_cast<int>(store->getFloatForKey("saveFormatVersion", -1.0f));
-    if (version == -1) return;
+    // An empty store is a game that was never saved.
+    if (store->getValues().empty() && store->getUnusableKeys().empty()) return;
 
-    forEachSavedEntry(*this, ReadEntry{store});
-    keepInRange(tomSelectedWeaponId, 0, weaponSlots - 1, 0, "tomSelectedWeaponId");
+    SaveReader reader(*store);
+    // There has only ever been one format; a save whose version is lost or damaged still holds
+    // the player's progress, so it is read as that format rather than dropped.
+    float version = -1.0f;
+    reader.read("saveFormatVersion", version, 1.0f, std::numeric_limits<float>::max());
+    forEachSavedEntry(*this, ReadEntry{&reader});
     runWeaponId = tomSelectedWeaponId;
     equippedWeaponId = tomSelectedWeaponId;
-    keepInRange(survivalSelectedWeaponId, 0, weaponSlots - 1, 0, "survivalSelectedWeaponId");
-    keepInRange(selectedAllyLight, -1, allySlots - 1, -1, "selectedAllyLight");
-    keepInRange(selectedAllyHeavy, -1, allySlots - 1, -1, "selectedAllyHeavy");
-    for (int k = 0; k < powerupSlots; ++k) {
-        keepInRange(powerupHeld[k], PowerupType::POWERUP_NONE, lastPowerupKind,
-                    PowerupType::POWERUP_NONE, key("powerupHeld", k, "").c_str());
-    }
+    reader.report(store->filePath());
 }
 
 void GameState::reset() {

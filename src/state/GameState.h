@@ -99,7 +99,8 @@ public:
 
     // A fresh game, default volumes included; the last touch is kept.
     void initialSetup();
-    // Reads the save over the current values; without a save nothing changes.
+    // Reads the save over the current values, each checked for its type and range (a bad or
+    // missing one keeps its current value and is named); without a save nothing changes.
     void load();
     // Readies the run members for a new wave; progress is untouched.
     void reset();

@@ -147,6 +147,17 @@ TEST_F(SpriteSheetTest, MalformedSheetsAddNothingAndSayWhatIsWrong) {
         {"no rectangle", broken("<key>offset</key><string>{0,0}</string>"), "missing frame"},
         {"rotated not a flag", broken(format3Frame + "<key>rotated</key><string>yes</string>"),
          "bad rotated flag"},
+        {"texture above the asset folders",
+         sheet(frameEntry("good", format3Frame),
+               "<key>format</key><integer>2</integer><key>textureFileName</key>"
+               "<string>sub/../../loose.png</string>"),
+         "outside the asset folders"},
+        {"texture by absolute path",
+         sheet(frameEntry("good", format3Frame),
+               "<key>format</key><integer>2</integer><key>textureFileName</key>"
+               "<string>" +
+                   (dir / "loose.png").string() + "</string>"),
+         "outside the asset folders"},
         {"missing texture",
          sheet(frameEntry("good", format3Frame),
                "<key>format</key><integer>2</integer><key>textureFileName</key>"
@@ -170,6 +181,38 @@ TEST_F(SpriteSheetTest, MalformedSheetsAddNothingAndSayWhatIsWrong) {
     EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("broken"));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(SpriteSheetTest, AnImageInAnEarlierFolderReplacesTheSheetsTexture) {
+    write("sub/heroes.plist",
+          sheet(frameEntry("tom1", format2Frame),
+                "<key>format</key><integer>2</integer><key>textureFileName</key>"
+                "<string>art.png</string>"));
+    fs::path replacement = dir / "replacement";
+    fs::create_directories(replacement / "sub");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(s, (replacement / "sub" / "art.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    FileUtils::getInstance()->addSearchPath(replacement.string(), true);
+
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sub/heroes"));
+    SpriteFrame* tom1 = SpriteFrameCache::getInstance()->getSpriteFrameByName("tom1");
+    ASSERT_NE(tom1, nullptr);
+    EXPECT_EQ(tom1->getTexture()->getPixelSize(), Size(8, 4));
+}
+
+TEST_F(SpriteSheetTest, StrictAssetsDecodeTheTextureWhenTheSheetLoads) {
+    write("loose.png", "not a picture at all");
+    const std::string xml = sheet(frameEntry("good", format3Frame),
+                                  "<key>format</key><integer>2</integer><key>textureFileName</key>"
+                                  "<string>loose.png</string>");
+    FileUtils::getInstance()->setStrictAssets(true);
+    testing::internal::CaptureStderr();
+    SpriteFrameCache::getInstance()->addSpriteFramesWithData(xml, "pictures");
+    std::string said = testing::internal::GetCapturedStderr();
+    FileUtils::getInstance()->setStrictAssets(false);
+    EXPECT_EQ(FileUtils::getInstance()->getBroken(), std::vector<std::string>{"image loose.png"});
+    EXPECT_NE(said.find("\"loose.png\" cannot be read"), std::string::npos) << said;
 }
 
 } // namespace

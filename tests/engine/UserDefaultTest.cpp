@@ -289,6 +289,72 @@ TEST_F(UserDefaultTest, KeysWithUnusableValuesAreSkippedByName) {
     EXPECT_FALSE(fs::exists(file(".corrupt")));
 }
 
+TEST_F(UserDefaultTest, NumbersBeyondEveryTypeCostOnlyTheirOwnKey) {
+    const std::string digits401 = std::string(401, '7');
+    const std::string texts[] = {
+        R"({"saveFormatVersion": 1.0, "money": 1e400, "flag": true})",
+        R"({"saveFormatVersion": 1.0, "unknown": -1e400, "money": 5, "flag": true})",
+        R"({"saveFormatVersion": 1.0, "money": )" + digits401 + R"(, "flag": true})",
+        R"({"saveFormatVersion": 1.0, "tiny": 1e-400, "money": 5, "flag": true})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        for (const char* where : {"", ".bak"}) {
+            fs::remove_all(store);
+            writeText(file(where), text);
+            testing::internal::CaptureStderr();
+            UserDefault* values = reload();
+            std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(values->getFloatForKey("saveFormatVersion"), 1.0f) << where;
+            EXPECT_TRUE(values->getBoolForKey("flag")) << where;
+            EXPECT_EQ(values->getUnusableKeys().size(), 1u) << where;
+            EXPECT_NE(said.find("out of range"), std::string::npos) << said;
+        }
+    }
+}
+
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheSaveIsMovedBesideEarlierDamagedSaves) {
+    fs::create_directories(file());
+    writeText(file(".corrupt"), "an earlier damaged save");
+    writeText(file(".bak"), R"({"money": 70})");
+    testing::internal::CaptureStderr();
+    UserDefault* values = reload();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(said), 1) << said;
+    EXPECT_EQ(values->getIntegerForKey("money"), 70);
+    EXPECT_EQ(readText(file(".corrupt")), "an earlier damaged save");
+    EXPECT_TRUE(fs::is_directory(file(".corrupt.2")));
+
+    values->setIntegerForKey("money", 80);
+    ASSERT_TRUE(values->flush());
+    EXPECT_EQ(readText(file(".bak")), R"({"money": 70})");
+    EXPECT_EQ(reload()->getIntegerForKey("money"), 80);
+
+    // A folder that appears after the launch is moved aside by the save itself.
+    fs::remove(file());
+    fs::create_directories(file());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(UserDefault::getInstance()->flush());
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(said), 1) << said;
+    EXPECT_TRUE(fs::is_directory(file(".corrupt.3")));
+    EXPECT_EQ(reload()->getIntegerForKey("money"), 80);
+}
+
+TEST_F(UserDefaultTest, AReadErrorFallsBackToTheBackup) {
+    // Reading this file at offset 0 fails with an I/O error.
+    fs::create_directories(store);
+    fs::create_symlink("/proc/self/mem", file());
+    writeText(file(".bak"), R"({"money": 60})");
+    testing::internal::CaptureStderr();
+    UserDefault* values = reload();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineCount(said), 1) << said;
+    EXPECT_NE(said.find("could not be read"), std::string::npos) << said;
+    EXPECT_EQ(values->getIntegerForKey("money"), 60);
+    EXPECT_TRUE(fs::is_symlink(file(".corrupt")));
+}
+
 // The saving process is killed at random moments; whatever it leaves, a fresh load must see one
 // complete save (the last finished one or the one being written), never a mix or nothing.
 TEST_F(UserDefaultTest, AKilledSaveLeavesTheOldOrTheNewStoreWhole) {

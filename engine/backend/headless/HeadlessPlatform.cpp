@@ -1,14 +1,21 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/backend/sdl/AudioStream.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 
 namespace engine {
+
+namespace {
+// Any rate the decoder can convert to serves to prove a sound decodes.
+constexpr int checkRate = 22050;
+} // namespace
 
 struct HeadlessPlatform::Target {
     SDL_Surface* surface = nullptr;
@@ -24,7 +31,14 @@ struct HeadlessPlatform::Target {
     }
 };
 
-HeadlessPlatform::HeadlessPlatform(Size frame) : size(frame) { install(this); }
+HeadlessPlatform::HeadlessPlatform(Size frame) : size(frame) {
+    install(this);
+    // Nothing is heard headless, so strict-asset runs decode each sound once to prove it plays.
+    AudioEngine::getInstance()->setDecodeCheck([](const std::string& path) {
+        std::string error;
+        return AudioStream::decodeAll(path, checkRate, 2, error) ? std::string() : error;
+    });
+}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -38,7 +52,9 @@ int HeadlessPlatform::run(Application& application) {
     return 0;
 }
 
-void HeadlessPlatform::step() { Director::getInstance()->mainLoop(frameTime); }
+void HeadlessPlatform::step() {
+    Director::getInstance()->mainLoop(frameTime);
+}
 
 Renderer& HeadlessPlatform::draw() {
     Director* director = Director::getInstance();

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/MixerAudioBackend.h"
 
+#include "engine/FileUtils.h"
+
 #include "engine/backend/sdl/AudioStream.h"
 #include "engine/backend/sdl/MusicChannel.h"
 #include "engine/backend/sdl/QuietStderr.h"
@@ -95,7 +97,7 @@ void MixerAudioBackend::mixMusic(void* self, uint8_t* stream, int len) {
 
 void MixerAudioBackend::complain(const std::string& path, const std::string& problem) {
     if (!broken.insert(path).second) return;
-    std::fprintf(stderr, "purrzap: sound %s: %s\n", path.c_str(), problem.c_str());
+    FileUtils::getInstance()->reportBroken("sound", path, problem);
 }
 
 void MixerAudioBackend::playMusic(const std::string& path, bool loop) {

@@ -1,31 +1,19 @@
 // The real binary, as a player or a script starts it.
+#include "support/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-};
+using GameProcess::Outcome;
 
 Outcome runGame(const std::string& args) {
-    std::string command = std::string(PURRZAP_BINARY) + " " + args + " 2>&1";
-    Outcome result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return GameProcess::run(args);
 }
 
 TEST(CommandLineTest, TheDesignHeightFollowsTheScreenAndIsCappedAt220) {
@@ -37,7 +25,7 @@ TEST(CommandLineTest, TheDesignHeightFollowsTheScreenAndIsCappedAt220) {
         {"1920x1080", 180}, {"1280x800", 200}, {"1024x768", 220}, {"2400x1080", 144}};
     for (const Case& c : cases) {
         Outcome r = runGame(std::string("--headless --save-dir /tmp/purrzap-cli-test --frames 2 ") +
-                    "--frame-size " + c.frame + " --report -");
+                            "--frame-size " + c.frame + " --report -");
         ASSERT_EQ(r.exitCode, 0) << r.out;
         nlohmann::json report = nlohmann::json::parse(r.out.substr(r.out.find('{')));
         EXPECT_EQ(report["design"]["width"], 320) << c.frame;
@@ -47,10 +35,19 @@ TEST(CommandLineTest, TheDesignHeightFollowsTheScreenAndIsCappedAt220) {
 }
 
 TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
-    const char* bad[] = {"--frobnicate",       "--frames",          "--frames ten",
-                         "--frames 0",         "--frame-size 100",  "--frame-size 0x0",
-                         "--scale -1",         "--start nowhere",   "--seed x",
-                         "--assets /no/such/dir"};
+    const char* bad[] = {"--frobnicate",
+                         "--frames",
+                         "--frames ten",
+                         "--frames 0",
+                         "--frame-size 100",
+                         "--frame-size 0x0",
+                         "--scale -1",
+                         "--start nowhere",
+                         "--seed x",
+                         "--assets /no/such/dir",
+                         "--start wave:4294967297-1",
+                         "--start wave:1-01x",
+                         "--frame-size 16384x16"};
     for (const char* args : bad) {
         Outcome r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
@@ -60,6 +57,17 @@ TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
     Outcome help = runGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--start SCREEN"), std::string::npos);
+}
+
+TEST(CommandLineTest, AnOutputThatCannotBeWrittenSaysSoInOneLineAndFails) {
+    for (const char* output : {"--report", "--trace", "--screenshot"}) {
+        SCOPED_TRACE(output);
+        Outcome r = runGame(std::string("--headless --frames 2 --save-dir /tmp/purrzap-cli-test ") +
+                            output + " /dev/full");
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        EXPECT_NE(r.out.find("/dev/full"), std::string::npos) << r.out;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The developers' gallery: every animation of the asset pack, six to a page.
 #include "support/HeadlessDriver.h"
+#include "support/TestSheet.h"
 
 #include "framework/GalleryLayer.h"
 #include "framework/GameSprite.h"
@@ -53,6 +54,17 @@ TEST(GalleryLayerTest, TapsTurnThePagesAndEachCaptionIsReadableUnderItsPicture) 
                 EXPECT_FALSE(box.intersectsRect(sprite->getBoundingBox()));
         }
     }
+}
+
+TEST(GalleryLayerTest, AFrameNumberTooLongForAnIntIsNoAnimationFrame) {
+    HeadlessDriver driver;
+    const std::string folder = driver.saveDir() + "/art";
+    ASSERT_TRUE(TestSheet::write(folder, "oddNames", {{"oddWalk", 2}, {"oddFrame1234567890", 1}}));
+    ASSERT_TRUE(driver.startScreen("gallery"));
+    driver.step();
+    GalleryLayer* gallery = driver.find<GalleryLayer>();
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_GT(gallery->getPageCount(), 0);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -214,6 +216,7 @@ TEST_F(LevelTest, SurvivalMoneyIsAFractionBookedAtOnceAndCareerMoneyWaitsForTheE
         {SurvivalScene::SURVIVAL_DIFFICULTY_EASY, 0, 3, 0},
         {SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM, 10, 10, 13},
         {7, 5, 100, 5},
+        {SurvivalScene::SURVIVAL_DIFFICULTY_HARD, INT_MAX - 1, 100, INT_MAX},
     };
     state->gameMode = 1;
     for (const Case& c : survival) {
@@ -240,6 +243,17 @@ TEST_F(LevelTest, SurvivalMoneyIsAFractionBookedAtOnceAndCareerMoneyWaitsForTheE
     EXPECT_TRUE(state->levelWavePlayed[0][0]);
     EXPECT_TRUE(driver.store().hasKey("money"));
     EXPECT_EQ(driver.store().getIntegerForKey("money"), 75);
+}
+
+TEST_F(LevelTest, MoneyStopsAtTheLargestSumInsteadOfTurningNegative) {
+    state->money = INT_MAX - 5;
+    driver.runTestLevel();
+    Level::giveMoney(INT_MAX);
+    Level::giveMoney(10);
+    EXPECT_EQ(Level::getMoneyAccumulator(), INT_MAX);
+    Level::endLevel();
+    EXPECT_EQ(state->money, INT_MAX);
+    EXPECT_EQ(driver.store().getIntegerForKey("money"), INT_MAX);
 }
 
 TEST_F(LevelTest, ADeathBooksNoneOfTheWavesMoney) {

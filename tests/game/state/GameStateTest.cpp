@@ -1,5 +1,7 @@
 #include "state/GameState.h"
 
+#include "support/HeadlessDriver.h"
+
 #include "engine/UserDefault.h"
 #include "player/WeaponData.h"
 #include "state/Audio.h"
@@ -7,9 +9,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -229,8 +234,11 @@ void changeEverything(GameState& s, int pattern) {
     for (int i = 0; i < GameState::weaponSlots; ++i) {
         s.weaponUnlocked[i] = flag(i == 0, f++, pattern);
         s.weaponBought[i] = flag(i == 0, f++, pattern);
-        s.weaponAmmoInClip[i] = n++;
-        s.weaponAmmoRemaining[i] = n++;
+        // Ammunition only as much as the catalogue allows: below full, or endless where it is.
+        const WeaponData& weapon = WeaponData::weaponData[i];
+        auto below = [&](int full) { return full < 1 ? full : full - 1 - (n++ % full); };
+        s.weaponAmmoInClip[i] = below(weapon.bulletsPerClip);
+        s.weaponAmmoRemaining[i] = below(weapon.maxReserve);
     }
     for (int a = 0; a < GameState::allySlots; ++a) {
         s.allyPurchased[a] = flag(a == 0, f++, pattern);
@@ -349,53 +357,130 @@ TEST_F(GameStateTest, EverySavedMemberSurvivesARestart) {
     }
 }
 
-TEST_F(GameStateTest, AVersionWithMissingKeysLoadsFalseZeroAndSilence) {
+TEST_F(GameStateTest, AVersionAloneLoadsAFreshGameAndNamesTheMissingKeys) {
     writeSave({{"saveFormatVersion", 1.0}});
+    testing::internal::CaptureStderr();
     GameState* s = GameState::getInstance();
-    EXPECT_FALSE(s->showNeedCashPlaySurvival);
-    EXPECT_FALSE(s->weaponUnlocked[0]);
-    EXPECT_FALSE(s->weaponBought[0]);
-    EXPECT_EQ(s->weaponAmmoInClip[0], 0);
-    EXPECT_EQ(s->weaponAmmoRemaining[0], 0);
-    EXPECT_EQ(s->weaponAmmoInClip[9], WeaponData::weaponData[9].bulletsPerClip);
-    EXPECT_FALSE(s->allyPurchased[0]);
-    EXPECT_FALSE(s->allyUnlocked[0]);
-    EXPECT_FALSE(s->levelUnlocked[0]);
-    EXPECT_FALSE(s->levelWaveUnlocked[0][0]);
-    for (int slot : s->powerupHeld)
-        EXPECT_EQ(slot, 0);
-    EXPECT_EQ(s->selectedAllyHeavy, 0);
-    EXPECT_EQ(s->selectedAllyLight, 0);
-    EXPECT_EQ(Audio::masterVolume, 0.0f);
-    EXPECT_EQ(Audio::backgroundBaseVolume, 0.0f);
-    EXPECT_EQ(Audio::weaponBaseVolume, 0.0f);
-    EXPECT_EQ(Audio::explosionBaseVolume, 0.0f);
-    EXPECT_EQ(Audio::dialogueBaseVolume, 0.0f);
-    EXPECT_EQ(Audio::enemyBaseVolume, 0.0f);
-    EXPECT_EQ(Audio::powerupBaseVolume, 0.0f);
-    EXPECT_EQ(Audio::menuSfxBaseVolume, 0.0f);
+    const std::string said = testing::internal::GetCapturedStderr();
+    expectFreshGame(*s);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("\"hasKilledEnemy\""), std::string::npos) << said;
+    EXPECT_NE(said.find("and 137 more, which are missing"), std::string::npos) << said;
 }
 
-TEST_F(GameStateTest, OnlyAVersionThatTruncatesToMinusOneMeansNoSave) {
+// Each damaged save loads what it can: the damaged key keeps the fresh game's value and is named
+// on stderr, every other key loads.
+TEST_F(GameStateTest, DamagedKeysKeepTheFreshGamesValueAndAreNamed) {
     struct Case {
         const char* name;
-        Json version;
-        bool loads;
+        const char* entries; // JSON members added to a save holding money 55 and the version
+        const char* named;   // the key the one line names; "" for none
+        std::function<void(const GameState&)> check;
+    };
+    auto moneyIs = [](int money) {
+        return [money](const GameState& s) { EXPECT_EQ(s.money, money); };
     };
     const Case cases[] = {
-        {"missing", nullptr, false}, {"-1.0", -1.0, false}, {"-1.7", -1.7, false},
-        {"1.0", 1.0, true},          {"7.0", 7.0, true},    {"0.5", 0.5, true},
-        {"-2.0", -2.0, true},
+        {"no version", R"("saveFormatVersion": null)", "saveFormatVersion", moneyIs(55)},
+        {"version true", R"("saveFormatVersion": true)", "saveFormatVersion", moneyIs(55)},
+        {"version -1", R"("saveFormatVersion": -1.0)", "saveFormatVersion", moneyIs(55)},
+        {"version a string", R"("saveFormatVersion": "1.0")", "saveFormatVersion", moneyIs(55)},
+        {"later version", R"("saveFormatVersion": 2.0)", "", moneyIs(55)},
+        {"money true", R"("money": true)", "money", moneyIs(0)},
+        {"money too big for an int", R"("money": 3e38)", "money", moneyIs(0)},
+        {"money beyond a double", "", "money", moneyIs(0)},
+        {"negative money", R"("money": -50)", "money", moneyIs(0)},
+        {"money as a whole float", R"("money": 80.0)", "", moneyIs(80)},
+        {"flag written as 1", R"("hasKilledEnemy": 1, "weapon1Bought": 1, "newWeapon": 0)", "",
+         [](const GameState& s) {
+             EXPECT_TRUE(s.hasKilledEnemy);
+             EXPECT_TRUE(s.weaponBought[1]);
+             EXPECT_FALSE(s.newWeapon);
+         }},
+        {"flag written as 2", R"("showNeedCashPlaySurvival": 2)", "showNeedCashPlaySurvival",
+         [](const GameState& s) { EXPECT_TRUE(s.showNeedCashPlaySurvival); }},
+        {"volume not a number", R"("audioMasterVolume": "loud", "audioWeaponBaseVolume": 0.25)",
+         "audioMasterVolume",
+         [](const GameState&) {
+             EXPECT_EQ(Audio::masterVolume, 1.0f);
+             EXPECT_EQ(Audio::weaponBaseVolume, 0.25f);
+         }},
+        {"volume past full", R"("audioDialogueBaseVolume": 7.0)", "audioDialogueBaseVolume",
+         [](const GameState&) { EXPECT_EQ(Audio::dialogueBaseVolume, 1.0f); }},
+        {"negative clip", R"("weapon0AmmoInClip": -100)", "weapon0AmmoInClip",
+         [](const GameState& s) {
+             EXPECT_EQ(s.weaponAmmoInClip[0], WeaponData::weaponData[0].bulletsPerClip);
+         }},
+        {"clip past the catalogue", R"("weapon3AmmoInClip": 5000, "weapon3AmmoRemaining": 12)",
+         "weapon3AmmoInClip",
+         [](const GameState& s) {
+             EXPECT_EQ(s.weaponAmmoInClip[3], WeaponData::weaponData[3].bulletsPerClip);
+             EXPECT_EQ(s.weaponAmmoRemaining[3], 12);
+         }},
+        {"half a bullet", R"("weapon0AmmoInClip": 2.5)", "weapon0AmmoInClip",
+         [](const GameState& s) {
+             EXPECT_EQ(s.weaponAmmoInClip[0], WeaponData::weaponData[0].bulletsPerClip);
+         }},
+        {"negative counter", R"("survivalCatsKilled": -3)", "survivalCatsKilled",
+         [](const GameState& s) { EXPECT_EQ(s.survivalCatsKilled, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Json document = {{"money", 55}};
-        if (!c.version.is_null()) document["saveFormatVersion"] = c.version;
-        writeSave(document);
+        // Every key of a real save, so only the damaged one is named.
+        GameState* fresh = restart();
+        fresh->money = 55;
+        fresh->save();
+        Json document = readSave();
+        Json changes = Json::parse(std::string("{") + c.entries + "}");
+        for (auto& [k, v] : changes.items()) {
+            if (v.is_null())
+                document.erase(k);
+            else
+                document[k] = v;
+        }
+        std::string text = document.dump();
+        // No JSON library writes a number past a double; the game must still read one.
+        if (std::string(c.name) == "money beyond a double") {
+            text.replace(text.find("\"money\":55"), 10, "\"money\":1e400");
+        }
+        std::ofstream(savePath()) << text;
+
+        testing::internal::CaptureStderr();
         GameState* s = restart();
-        EXPECT_EQ(s->money, c.loads ? 55 : 0);
-        EXPECT_EQ(s->weaponBought[0], !c.loads);
+        const std::string said = testing::internal::GetCapturedStderr();
+        c.check(*s);
+        EXPECT_TRUE(s->weaponBought[0]);
+        if (*c.named == '\0') {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_NE(said.find(std::string("\"") + c.named + "\""), std::string::npos) << said;
+        }
     }
+}
+
+// A save written by an earlier build of the game (two waves of the career won by the bot) loads
+// to the state it was written from: saving it again gives the same bytes.
+TEST_F(GameStateTest, ASaveOfAnEarlierBuildLoadsToTheSameState) {
+    const fs::path kept =
+        fs::path(PURRZAP_SOURCE_DIR) / "tests/game/state/saves/two-waves-won.json";
+    fs::copy_file(kept, savePath());
+    testing::internal::CaptureStderr();
+    GameState* s = GameState::getInstance();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(s->money, 610);
+    EXPECT_TRUE(s->levelWavePlayed[0][1]);
+    EXPECT_TRUE(s->levelWaveUnlocked[0][2]);
+    EXPECT_FALSE(s->levelWaveUnlocked[0][3]);
+    EXPECT_TRUE(s->weaponUnlocked[1]);
+    EXPECT_TRUE(s->newWeapon);
+    EXPECT_EQ(s->weaponAmmoInClip[6], -1);
+
+    std::ifstream original(kept, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(original)), {});
+    s->save();
+    std::ifstream again(savePath(), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
 }
 
 TEST_F(GameStateTest, DeleteSaveWritesAFreshGameAtOnce) {
@@ -507,6 +592,26 @@ TEST_F(GameStateTest, IdsPastTheEndOfTheirTablesFallBackAndTheRestLoads) {
     EXPECT_EQ(s->powerupHeld[0], -1);
     EXPECT_EQ(s->powerupHeld[1], 2);
     EXPECT_EQ(s->powerupHeld[2], -1);
-    EXPECT_NE(said.find("\"tomSelectedWeaponId\" holds 99"), std::string::npos) << said;
-    EXPECT_NE(said.find("\"powerupHeld2\" holds -9"), std::string::npos) << said;
+    EXPECT_NE(said.find("\"tomSelectedWeaponId\" (99 is outside 0..18)"), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("\"powerupHeld2\" (-9 is outside -1..2)"), std::string::npos) << said;
+}
+
+// The saves that used to leave Tom with a clip that never fires, played.
+TEST(DamagedSavePlayTest, TomFiresWhateverThePistolsClipKeysSaid) {
+    for (const char* save : {R"({"saveFormatVersion": 1.0})",
+                             R"({"saveFormatVersion": 1.0, "weapon0AmmoInClip": -100})"}) {
+        SCOPED_TRACE(save);
+        HeadlessDriver driver;
+        std::ofstream(fs::path(driver.saveDir()) / "save.json") << save;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(driver.startScreen("wave:1-1"));
+        testing::internal::GetCapturedStderr();
+        driver.stepSeconds(4);
+        const int before = GameState::getInstance()->weaponAmmoInClip[0];
+        EXPECT_GT(before, 0);
+        driver.tap(250, 90);
+        driver.step(30);
+        EXPECT_LT(GameState::getInstance()->weaponAmmoInClip[0], before);
+    }
 }
