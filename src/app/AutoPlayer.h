@@ -34,5 +34,4 @@ private:
     MenuPilot menus;
     int cooldown = 0;
     int heavyAllyWait = 0;
-    MenuPilot menus;
 };

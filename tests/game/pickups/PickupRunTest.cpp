@@ -1,6 +1,6 @@
 // A busy wave played by the bot through the real binary: it collects the crates the cats leave
 // and fires powerups into crowds, and the report and the trace agree on what happened.
-#include "support/GameBinary.h"
+#include "support/GameProcess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,12 +16,14 @@ TEST(PickupRunTest, TheBotTakesCratesAndUsesPowerupsAndTheReportAndTraceAgree) {
     char dir[] = "/tmp/purrzap-pickups-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string trace = std::string(dir) + "/trace.jsonl";
-    std::string out = runGameBinary(
+    std::string reportFile = std::string(dir) + "/report.json";
+    GameProcess::Outcome run = GameProcess::run(
         "--headless --start wave:3-4 --autoplay --seed 5 --frames 5000 --strict-assets"
-        " --report - --save-dir " +
-        std::string(dir) + " --trace " + trace);
-    ASSERT_FALSE(out.empty());
-    nlohmann::json report = nlohmann::json::parse(out);
+        " --report " +
+        reportFile + " --save-dir " + std::string(dir) + " --trace " + trace);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream reportText(reportFile);
+    nlohmann::json report = nlohmann::json::parse(reportText);
     ASSERT_TRUE(report.contains("pickups"));
     int dropped = report["pickups"]["dropped"];
     int collected = report["pickups"]["collected"];
@@ -54,10 +56,12 @@ TEST(PickupRunTest, TheBotTakesCratesAndUsesPowerupsAndTheReportAndTraceAgree) {
 TEST(PickupRunTest, ScreensWithoutCratesReportNoPickups) {
     char dir[] = "/tmp/purrzap-pickups-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string out = runGameBinary("--headless --start gallery --frames 5 --report - --save-dir " +
-                                    std::string(dir));
-    ASSERT_FALSE(out.empty());
-    nlohmann::json report = nlohmann::json::parse(out);
+    std::string reportFile = std::string(dir) + "/report.json";
+    GameProcess::Outcome run = GameProcess::run("--headless --start gallery --frames 5 --report " +
+                                                reportFile + " --save-dir " + std::string(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream reportText(reportFile);
+    nlohmann::json report = nlohmann::json::parse(reportText);
     EXPECT_FALSE(report.contains("pickups"));
     EXPECT_FALSE(report.contains("powerupsUsed"));
     std::filesystem::remove_all(dir);

@@ -1,7 +1,7 @@
 // The survival runs played through the game: how each is set up, the distance score, what a kill
 // pays, the cameo run's borrowing, and a retry from the death screen.
 #include "game/hud/HudTestHelpers.h"
-#include "support/GameBinary.h"
+#include "support/GameProcess.h"
 #include "support/HeadlessDriver.h"
 
 #include "app/RunReport.h"
@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -216,12 +217,14 @@ TEST_F(SurvivalRunTest, AHardRunInProgress) {
 TEST(SurvivalBotRunTest, TenMinutesOfHardSurvivalAndTheReportHasTheRun) {
     char dir[] = "/tmp/purrzap-survival-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string out = runGameBinary(
+    std::string reportFile = std::string(dir) + "/report.json";
+    GameProcess::Outcome run = GameProcess::run(
         "--headless --start survival:hard --autoplay --invincible --seed 1 --frames 36000"
-        " --strict-assets --report - --save-dir " +
-        std::string(dir));
-    ASSERT_FALSE(out.empty());
-    nlohmann::json report = nlohmann::json::parse(out);
+        " --strict-assets --report " +
+        reportFile + " --save-dir " + std::string(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream reportText(reportFile);
+    nlohmann::json report = nlohmann::json::parse(reportText);
     EXPECT_EQ(report["frames"], 36000);
     EXPECT_EQ(report["screen"], "SurvivalHardScene");
     ASSERT_TRUE(report.contains("survival"));
