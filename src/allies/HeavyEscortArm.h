@@ -2,6 +2,9 @@
 
 #include "allies/HeavyEscort.h"
 #include "allies/HeavyVolley.h"
+#include "allies/voice/AllyInGameTauntSoundSet.h"
+#include "allies/voice/DialogueManager.h"
+#include "player/PlayableBase.h"
 
 namespace engine {
 class Event;
@@ -31,7 +34,11 @@ public:
     virtual int getBulletsPerClip() = 0;
     void reEnableAfterCooldown() override { volley.reEnable(*this); }
     void setMainBody(PlayableBase* body) override { volley.setMainBody(body); }
-    void activate() override { volley.activate(*this, getVolleyPattern()); }
+    void activate() override {
+        if (!volley.activate(*this, getVolleyPattern()) || volley.getMainBody() == nullptr) return;
+        DialogueManager::playDialogue(
+            AllyInGameTauntSoundSet::getInGameTauntSoundFile(volley.getMainBody()->getAllyId()));
+    }
 
     virtual VolleyPattern getVolleyPattern() = 0;
     bool isVolleyActive() const { return volley.isActive(); }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "allies/LightBurst.h"
+#include "allies/voice/AllyInGameTauntDialogueManager.h"
+#include "allies/voice/AllyInGameTauntSoundSet.h"
+#include "player/PlayableBase.h"
 
 namespace engine {
 class Event;
@@ -17,7 +20,7 @@ public:
     }
     void step(float dt) override {
         Arm::step(dt);
-        burst.step(*this, dt, timing());
+        if (burst.step(*this, dt, timing()) == LightBurst::FIRST_SHOT) callOut();
     }
     bool onGlobalTouchStart(engine::Touch*, engine::Event*) override { return false; }
     bool onGlobalTouchRelease(engine::Touch*, engine::Event*) override { return false; }
@@ -28,6 +31,13 @@ public:
     virtual int getBulletsPerClip() = 0;
 
 protected:
+    // The character's fight call, now and then.
+    void callOut() {
+        auto* body = dynamic_cast<PlayableBase*>(this->getParent());
+        if (body == nullptr) return;
+        AllyInGameTauntDialogueManager::playDialogue(
+            AllyInGameTauntSoundSet::getInGameTauntSoundFile(body->getAllyId()));
+    }
     EscortTiming timing() {
         return {getDelayBetweenShot(), getDelayBetweenClip(), getBulletsPerClip()};
     }

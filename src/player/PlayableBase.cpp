@@ -3,6 +3,10 @@
 #include "hud/ReloadNotification.h"
 #include "hud/YouDied.h"
 
+#include "allies/voice/AllyDeathSoundSet.h"
+#include "allies/voice/AllyHurtSoundSet.h"
+#include "allies/voice/AllyReloadingSoundSet.h"
+#include "allies/voice/DialogueManager.h"
 #include "app/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
@@ -283,6 +287,9 @@ void PlayableBase::die() {
                  displayDeathKey);
     Audio::stopBackground();
     Audio::play(deathSting, Audio::backgroundBaseVolume, deathStingPitch);
+    // The last words bypass the limiter: nothing else will be said.
+    if (const std::string* line = AllyDeathSoundSet::getDeathSoundFile(chooseDeathVoiceId()))
+        Audio::playDialogue(*line);
 }
 
 void PlayableBase::displayDeath(float) {
@@ -313,6 +320,7 @@ void PlayableBase::flashOff() {
 
 void PlayableBase::setEnabled(bool e) {
     if (state == STATE_DEAD) return;
+    if (enabled && !e && !getIsPlayable() && !GameState::getInstance()->paused) sayReloading();
     enabled = e;
     engine::Color3B color = e ? normalColor : greyedColor;
     getGameSprite()->setColor(color);
@@ -333,6 +341,8 @@ void PlayableBase::dealDamage(int amount) {
     GameState* game = GameState::getInstance();
     if (!invincible) game->playerHealth = std::max(0, game->playerHealth - amount);
     GameEvents::damage(amount, game->playerHealth);
+    if (game->playerHealth >= 1)
+        DialogueManager::playDialogue(AllyHurtSoundSet::getHurtSoundFile(chooseHurtVoiceId()));
     // A killing hit still flashes.
     flash = true;
 }
@@ -367,7 +377,12 @@ bool PlayableBase::onTouchStart(engine::Touch*, engine::Event*) {
         doReload();
         return true;
     }
+    if (!getIsPlayable() && !enabled && !game->paused) sayReloading();
     return false;
+}
+
+void PlayableBase::sayReloading() {
+    DialogueManager::playDialogue(AllyReloadingSoundSet::getReloadingSoundFile(getAllyId()));
 }
 
 bool PlayableBase::onTouchRelease(engine::Touch*, engine::Event*) {

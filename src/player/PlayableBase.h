@@ -126,6 +126,8 @@ protected:
 
 private:
     void die();
+    // An escort cooling down says so.
+    void sayReloading();
     void tintAll(const engine::Color3B& color);
     bool isHeavyAlly();
 };

@@ -16,5 +16,7 @@ void PsychicArmSupport::step(float dt) {
         if (target == nullptr || !EscortAim::inRange(*target)) return;
         facePosition(EscortAim::aimPoint(*target));
         fireWeapon();
+        // Every orb comes with its call.
+        callOut();
     }
 }

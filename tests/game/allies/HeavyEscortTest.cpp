@@ -59,12 +59,12 @@ TEST_F(HeavyEscortTest, CoolsDownGreyedUnderItsBarForThirtySecondsAndIsReadyAgai
     EXPECT_EQ(ally->getArm()->getGameSprite()->getColor(), grey);
     EXPECT_EQ(ally->getArm()->getRotation(), 0);
 
-    // Taps while it cools down start nothing (and, with no voice lines, say nothing).
+    // A tap while it cools down starts nothing; it only says it is reloading.
     driver.clearSounds();
     tapHeavy();
     runSeconds(1);
     EXPECT_EQ(shots.size(), 10u);
-    EXPECT_EQ(dialogueSounds(), 0);
+    EXPECT_EQ(dialogueSounds(), 1);
 
     // The volley took some 2.2 s of the first 3; 30 s of cooldown end some 31 s after the tap.
     runSeconds(27);

@@ -442,9 +442,14 @@ TEST_F(PlayableTest, DeathFreezesTheRunAndShowsTheFallToTheEnd) {
 
     bool musicStopped = false;
     int stings = 0;
+    int lastWords = 0;
     for (const engine::AudioCall& call : driver.sounds()) {
         if (call.kind == engine::AudioCall::Kind::MUSIC_STOP) musicStopped = true;
         if (call.kind != engine::AudioCall::Kind::EFFECT) continue;
+        if (call.file.rfind("dialogue_tom_death_", 0) == 0) {
+            ++lastWords;
+            continue;
+        }
         EXPECT_EQ(call.file, "level_zone2_bossSting.m4a");
         EXPECT_FLOAT_EQ(call.pitch, 0.5f);
         EXPECT_FLOAT_EQ(call.gain, Audio::masterVolume * 0.6f);
@@ -452,6 +457,7 @@ TEST_F(PlayableTest, DeathFreezesTheRunAndShowsTheFallToTheEnd) {
     }
     EXPECT_TRUE(musicStopped);
     EXPECT_EQ(stings, 1);
+    EXPECT_EQ(lastWords, 1);
     EXPECT_TRUE(tom->isScheduled(PlayableBase::displayDeathKey));
 
     state->playerWalkSpeed = 3;

@@ -1,0 +1,6 @@
+#include "allies/voice/AllyHireTauntSoundSet.h"
+
+AllyHireTauntSoundSet* AllyHireTauntSoundSet::getInstance() {
+    static AllyHireTauntSoundSet instance;
+    return &instance;
+}

@@ -1,0 +1,6 @@
+#include "allies/voice/AllyInGameTauntSoundSet.h"
+
+AllyInGameTauntSoundSet* AllyInGameTauntSoundSet::getInstance() {
+    static AllyInGameTauntSoundSet instance;
+    return &instance;
+}

@@ -1,0 +1,6 @@
+#include "allies/voice/AllyReloadingSoundSet.h"
+
+AllyReloadingSoundSet* AllyReloadingSoundSet::getInstance() {
+    static AllyReloadingSoundSet instance;
+    return &instance;
+}
