@@ -16,6 +16,8 @@ public:
     // On the desktop: the window lost focus or was minimised.
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The back key: Esc on the desktop, the back button on a phone.
+    virtual void applicationBackPressed() {}
 
     // Launches through the installed platform and runs until the game ends.
     int run();

@@ -2,6 +2,7 @@
 
 #include "app/CutsceneManager.h"
 #include "app/Screens.h"
+#include "level/Level.h"
 #include "state/Audio.h"
 
 #include "engine/Clock.h"
@@ -47,11 +48,17 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     Audio::pauseBackground();
+    if (Level* level = Level::getRunningLevel()) level->setInBackground(true);
 }
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     Audio::resumeBackground();
+    if (Level* level = Level::getRunningLevel()) level->setInBackground(false);
+}
+
+void GameApplication::applicationBackPressed() {
+    if (Level* level = Level::getRunningLevel()) level->onBackPressed();
 }
 
 GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen) {

@@ -20,6 +20,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // Goes to the running screen.
+    void applicationBackPressed() override;
 
     // Screen height x 320 / screen width in single precision, at most 220.
     static float designHeightFor(float frameWidth, float frameHeight);

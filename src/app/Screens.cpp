@@ -9,6 +9,7 @@
 #include "menus/ModeSelectScene.h"
 #include "menus/SurvivalScene.h"
 #include "menus/WaveSelectScene.h"
+#include "menus/WeaponMenu.h"
 #include "state/GameState.h"
 #include "survival/SurvivalSceneFactory.h"
 
@@ -52,6 +53,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"hub", [] { return MainMenu::create(); }},
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},
+        {"shack", [] { return WeaponMenu::create(); }},
     };
     return screens;
 }

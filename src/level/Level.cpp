@@ -7,6 +7,7 @@
 #include "framework/GameLoopManager.h"
 #include "framework/GameObject.h"
 #include "framework/TimeKeeper.h"
+#include "hud/PauseOverlay.h"
 #include "hud/ReloadNotification.h"
 #include "hud/WaveClearUi.h"
 #include "level/LevelSceneFactory.h"
@@ -96,8 +97,31 @@ bool Level::init() {
     moneyOnLevelStart = state->money;
     moneyAccumulator = 0;
     addChild(GameLoopManager::create());
+    pauseOverlay = PauseOverlay::create();
+    if (pauseOverlay != nullptr) {
+        addChild(pauseOverlay, PauseOverlay::zOrder);
+        pauseOverlay->postConstruct();
+    }
     onCreate();
     return true;
+}
+
+Level* Level::getRunningLevel() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene != nullptr ? dynamic_cast<Level*>(scene->getChildByTag(0)) : nullptr;
+}
+
+void Level::setInBackground(bool background) {
+    if (pauseOverlay == nullptr) return;
+    if (pauseOverlay->isShownForPlayer()) {
+        // Coming back must not start the music of a wave the player is still holding.
+        if (!background) Audio::pauseBackground();
+        return;
+    }
+    if (background)
+        pauseOverlay->showForBackground();
+    else
+        pauseOverlay->hide();
 }
 
 void Level::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {

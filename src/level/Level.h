@@ -6,6 +6,7 @@ namespace engine {
 class Event;
 class Touch;
 } // namespace engine
+class PauseOverlay;
 
 // The root layer of every screen. Does the set-up all screens share, then the screen's onCreate;
 // keeps the money and kill accounting of the wave in progress and carries out a wave's end.
@@ -20,6 +21,15 @@ public:
     void handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event);
     void handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event);
     void handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event* event);
+
+    // The back key (Esc on the desktop) reaches the running screen here: a wave pauses or
+    // resumes, a menu takes its back button. Nothing by default.
+    virtual void onBackPressed() {}
+    // While the game is in the background the frozen frame stays up dimmed, saying how to come
+    // back; a pause the player asked for outlasts it.
+    void setInBackground(bool background);
+    // The layer of the running screen, if it is a level.
+    static Level* getRunningLevel();
 
     // The career counter each kind of cat counts towards (EnemyType values); the reserved kinds
     // and anything unknown count nowhere.
@@ -51,7 +61,12 @@ public:
     // How often a wave has ended in this process.
     static int getEndLevelCalls();
 
+protected:
+    PauseOverlay* getPauseOverlay() const { return pauseOverlay; }
+
 private:
+    PauseOverlay* pauseOverlay = nullptr; // child, not owned
+
     static inline int previousLevel = 0;
     static inline int moneyAccumulator = 0;
     static inline int moneyOnLevelStart = 0;

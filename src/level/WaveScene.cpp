@@ -6,6 +6,7 @@
 #include "framework/GameLoopManager.h"
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"
+#include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayArea.h"
 #include "pickups/PickupConfig.h"
@@ -83,6 +84,28 @@ void WaveScene::onCreate() {
         object->postConstruct();
 
     GameState::getInstance()->scrollSpeed = 1.0f;
+}
+
+void WaveScene::onBackPressed() {
+    if (pausedByPlayer) {
+        resumeFromPause();
+        return;
+    }
+    GameState* state = GameState::getInstance();
+    // The death screen or the tally holds the world already and has its own ways on.
+    if (state->paused || getPauseOverlay() == nullptr) return;
+    pausedByPlayer = true;
+    state->paused = true;
+    Audio::pauseBackground();
+    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); });
+}
+
+void WaveScene::resumeFromPause() {
+    if (!pausedByPlayer) return;
+    pausedByPlayer = false;
+    GameState::getInstance()->paused = false;
+    Audio::resumeBackground();
+    getPauseOverlay()->hide();
 }
 
 void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {

@@ -38,16 +38,21 @@ public:
     static constexpr int notificationZOrder = 6000;
 
     void onCreate() override;
+    // Holds the world (and the music) and shows the pause, or carries on from it.
+    void onBackPressed() override;
     GameArea* getGameArea() const { return gameArea; }
 
 protected:
     WaveScene(int zone, int wave, const WaveSceneRow& row) : zone(zone), wave(wave), row(row) {}
 
 private:
+    void resumeFromPause();
+
     int zone;
     int wave;
     const WaveSceneRow& row;
     GameArea* gameArea = nullptr;
+    bool pausedByPlayer = false;
 };
 
 // One class per wave, as the rest of the game names them; each is just its row (Self::row).

@@ -1,7 +1,6 @@
 #include "menus/KMenu.h"
 
 #include "app/Screens.h"
-#include "menus/MainMenu.h"
 #include "state/GameState.h"
 
 #include "engine/Director.h"
@@ -11,12 +10,15 @@ bool KMenu::init() {
     return Level::init();
 }
 
-engine::Scene* KMenu::getPreviousMenuScene() {
-    // The survival and mid-wave hubs join here as they come into the game.
-    return MainMenu::createScene();
-}
-
 void KMenu::showScreen(engine::Node* layer) {
     if (engine::Scene* scene = Screens::sceneWithLayer(layer))
         engine::Director::getInstance()->replaceScene(scene);
+}
+
+// By name, so that each hub joins here as soon as it is in the game.
+engine::Scene* KMenu::getPreviousMenuScene() {
+    const char* hub = "hub";
+    if (prevMenuType == KMENU_SURVIVAL) hub = "survival-menu";
+    else if (prevMenuType == KMENU_MIDWAVE) hub = "midwave";
+    return Screens::sceneWithLayer(Screens::createLayer(hub));
 }

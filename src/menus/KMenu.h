@@ -24,10 +24,10 @@ public:
 
     bool init() override;
 
-    // A new scene holding the hub recorded in prevMenuType.
-    static engine::Scene* getPreviousMenuScene();
-
     // Every screen change: a new scene whose only child is `layer` (tag 0) replaces the running
     // one. A layer that could not be built leaves the running screen as it is.
     static void showScreen(engine::Node* layer);
+    // A new scene of the hub recorded in prevMenuType: the survival menu, the mid-wave menu, or
+    // else the career hub. nullptr if that screen could not be built.
+    static engine::Scene* getPreviousMenuScene();
 };

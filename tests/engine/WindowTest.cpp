@@ -1,5 +1,7 @@
 #include "MediaFixtures.h"
 
+#include "engine/backend/sdl/Letterbox.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +183,74 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
+// A picture of one X window as the server holds it, from xwd's dump (24-bit visuals, as Xvfb's).
+struct WindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+
+    bool operator==(const WindowPicture&) const = default;
+    bool magenta(int x, int y) const {
+        const uint8_t* p = &rgb[std::size_t(y * width + x) * 3];
+        return p[0] > 200 && p[1] < 60 && p[2] > 200;
+    }
+    // The smallest rectangle holding every magenta pixel (top-left origin); empty when none.
+    engine::Rect magentaBox() const {
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (magenta(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (right < 0) return {};
+        return engine::Rect(float(left), float(top), float(right - left + 1),
+                            float(bottom - top + 1));
+    }
+};
+
+WindowPicture capture(const std::string& display, const std::string& window) {
+    WindowPicture out;
+    std::string command = "DISPLAY=" + display + " xwd -silent -id " + window + " 2>/dev/null";
+    std::string dump;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[65536];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            dump.append(buffer, got);
+        pclose(pipe);
+    }
+    auto field = [&dump](int i) {
+        const auto* b = reinterpret_cast<const unsigned char*>(dump.data()) + i * 4;
+        return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    };
+    if (dump.size() < 100) return out;
+    uint32_t headerSize = field(0), width = field(4), height = field(5), bitsPerPixel = field(11),
+             bytesPerLine = field(12), colours = field(19);
+    std::size_t start = headerSize + std::size_t(colours) * 12;
+    if (bitsPerPixel < 24 || dump.size() < start + std::size_t(bytesPerLine) * height) return out;
+    out.width = int(width);
+    out.height = int(height);
+    out.rgb.resize(std::size_t(width) * height * 3);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            // Least significant byte first: blue, green, red.
+            const char* p = dump.data() + start + y * bytesPerLine + x * (bitsPerPixel / 8);
+            uint8_t* q = &out.rgb[(std::size_t(y) * width + x) * 3];
+            q[0] = uint8_t(p[2]);
+            q[1] = uint8_t(p[1]);
+            q[2] = uint8_t(p[0]);
+        }
+    return out;
+}
+
+std::string describe(const engine::Rect& r) {
+    return std::to_string(int(r.origin.x)) + "," + std::to_string(int(r.origin.y)) + " " +
+           std::to_string(int(r.size.width)) + "x" + std::to_string(int(r.size.height));
+}
+
 class WindowUnderXvfb : public testing::Test {
 protected:
     void SetUp() override {
@@ -207,7 +277,12 @@ protected:
     }
 
     void startProbe(std::vector<std::string> args = {}, bool waitReady = true) {
-        args.insert(args.begin(), PURRZAP_WINDOW_PROBE);
+        startWindow(PURRZAP_WINDOW_PROBE, args, "Purrzap window probe", true, waitReady);
+    }
+    // The probe says when it has launched and when its world runs; the game says nothing.
+    void startWindow(const std::string& program, std::vector<std::string> args,
+                     const std::string& title, bool waitLaunched, bool waitReady) {
+        args.insert(args.begin(), program);
         probe = std::make_unique<Child>(args,
                                         std::vector<std::string>{"DISPLAY=" + display,
                                                                  "SDL_AUDIODRIVER=dummy",
@@ -216,14 +291,39 @@ protected:
                                                                  "ASAN_OPTIONS=detect_leaks=0"},
                                         files.path("probe.err"));
         ASSERT_TRUE(probe->started());
-        ASSERT_TRUE(probe->waitFor("launched")) << probe->errors() << xvfb->errors();
+        if (waitLaunched) {
+            ASSERT_TRUE(probe->waitFor("launched")) << probe->errors() << xvfb->errors();
+        }
         if (waitReady) {
             ASSERT_TRUE(probe->waitFor("ready")) << probe->errors() << xvfb->errors();
         }
         // Clicks reach only a window that is on screen, and only the last one opened.
-        window = firstLine(
-            run(display, "xdotool search --sync --onlyvisible --name '^Purrzap window probe$'"));
+        window =
+            firstLine(run(display, "xdotool search --sync --onlyvisible --name '^" + title + "$'"));
         ASSERT_FALSE(window.empty()) << probe->errors() << xvfb->errors();
+    }
+    // Waits (bounded) until the window is `w` by `h` and the design area fills its letterbox in
+    // it: the whole game on screen, none of it cut off.
+    void expectWholePicture(int w, int h) {
+        engine::Rect want =
+            engine::Letterbox::fit(engine::Size(float(w), float(h)), engine::Size(320, 180))
+                .picture();
+        engine::Rect seen;
+        WindowPicture picture;
+        Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        do {
+            picture = capture(display, window);
+            seen = picture.magentaBox();
+            if (picture.width == w && picture.height == h && seen.equals(want)) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (Clock::now() < deadline);
+        ADD_FAILURE() << "window " << picture.width << "x" << picture.height << ", drawn "
+                      << describe(seen) << ", wanted " << w << "x" << h << " drawn "
+                      << describe(want) << "\n"
+                      << probe->errors();
+    }
+    void key(const std::string& name) {
+        run(display, "xdotool key --window " + window + " " + name);
     }
     // One client, so the server moves the pointer before it presses the button.
     void click(int x, int y) {
@@ -326,6 +426,63 @@ TEST_F(WindowUnderXvfb, ABrokenVideoEndsAtOnceWithOneLine) {
     std::string said = probe->errors();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("broken.mp4"), std::string::npos) << said;
+}
+
+// No window manager here to act on a fullscreen request: the window must still end up as large
+// as the screen (1280x720) with the game drawn whole in it, and back again.
+TEST_F(WindowUnderXvfb, FullscreenTwiceShowsTheWholeGameWithoutAWindowManager) {
+    if (!haveCommand("xwd")) GTEST_SKIP() << "xwd is not installed";
+    startProbe();
+    expectWholePicture(1000, 700);
+    key("F11");
+    expectWholePicture(1280, 720);
+    key("F11");
+    expectWholePicture(1000, 700);
+}
+
+TEST_F(WindowUnderXvfb, StartingFullscreenShowsTheWholeGameWithoutAWindowManager) {
+    if (!haveCommand("xwd")) GTEST_SKIP() << "xwd is not installed";
+    startProbe({"--fullscreen"});
+    expectWholePicture(1280, 720);
+}
+
+// The real game in a wave: the back key and a lost focus both hold the world, which moves again
+// after. While held, two pictures of the window 0.8 s apart are the same; running, they differ
+// (the street scrolls a point a frame).
+TEST_F(WindowUnderXvfb, BackKeyAndLostFocusHoldTheWaveUntilThePlayerComesBack) {
+    if (!haveCommand("xwd")) GTEST_SKIP() << "xwd is not installed";
+    startWindow(PURRZAP_BINARY,
+                {"--start", "wave:1-1", "--seed", "1", "--save-dir", files.dir(), "--frame-size",
+                 "960x540"},
+                "Purrzap", false, false);
+    // Each waits (bounded) for what it expects, so a loaded machine is only slower: the start
+    // banner's animation may still run in the first pause, and a draw may lag a key.
+    auto settlesTo = [this](bool same, int gapMs) {
+        Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+        do {
+            WindowPicture before = capture(display, window);
+            std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+            WindowPicture after = capture(display, window);
+            if (before.width > 0 && (before == after) == same) return true;
+        } while (Clock::now() < deadline);
+        return false;
+    };
+    auto moving = [&] { return settlesTo(false, 300); };
+    auto still = [&] { return settlesTo(true, 800); };
+    ASSERT_TRUE(moving()) << probe->errors();
+
+    key("Escape");
+    EXPECT_TRUE(still()) << probe->errors();
+    key("Escape");
+    EXPECT_TRUE(moving()) << probe->errors();
+
+    std::string root = run(display, "xwininfo -root | awk '/Window id/ {print $4}'");
+    run(display, "xdotool windowfocus --sync " + window);
+    run(display, "xdotool windowfocus " + root);
+    EXPECT_TRUE(still()) << probe->errors();
+    click(480, 270);
+    EXPECT_TRUE(moving()) << probe->errors();
+    probe->stop();
 }
 
 } // namespace

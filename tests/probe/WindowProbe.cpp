@@ -5,6 +5,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/JavaBridge.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -20,6 +21,15 @@ void say(const char* what, engine::Vec2 at) {
     std::fflush(stdout);
 }
 
+// The whole design area in one colour, so a picture of the window shows where it was drawn.
+class Fill final : public engine::Node {
+public:
+    static Fill* create() { return engine::createAutoreleased<Fill>(); }
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld) override {
+        renderer.drawRect(engine::Rect(0, 0, 320, 180), {255, 0, 255, 255}, toWorld);
+    }
+};
+
 class ProbeApplication final : public engine::Application {
 public:
     explicit ProbeApplication(std::string videoName) : video(std::move(videoName)) {}
@@ -30,6 +40,7 @@ public:
         view->setDesignResolutionSize(320, 180, engine::ResolutionPolicy::SHOW_ALL);
         director->setView(view);
         engine::Scene* scene = engine::Scene::create();
+        scene->addChild(Fill::create());
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [](engine::Touch* t, engine::Event*) {
             say("began", t->getLocation());
@@ -67,17 +78,22 @@ private:
 
 } // namespace
 
-// window_probe [FOLDER VIDEO]: with a video, plays FOLDER/VIDEO.mp4 at launch and says "over"
-// when the game hears of its end.
+// window_probe [--fullscreen] [FOLDER VIDEO]: with a video, plays FOLDER/VIDEO.mp4 at launch and
+// says "over" when the game hears of its end. The design area is drawn magenta.
 int main(int argc, char** argv) {
     engine::SdlPlatform::Settings settings;
     settings.windowSize = engine::Size(1000, 700);
     // A run that nobody ends still stops by itself.
     settings.frameLimit = 60 * 60;
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "--fullscreen") {
+        settings.fullscreen = true;
+        first = 2;
+    }
     std::string video;
-    if (argc > 2) {
-        engine::FileUtils::getInstance()->addSearchPath(argv[1]);
-        video = argv[2];
+    if (argc > first + 1) {
+        engine::FileUtils::getInstance()->addSearchPath(argv[first]);
+        video = argv[first + 1];
     }
     if (!engine::SdlPlatform::displayAvailable()) return 1;
     engine::SdlPlatform platform(settings);

@@ -6,6 +6,7 @@
 #include "engine/Renderer.h"
 #include "engine/View.h"
 #include "engine/backend/sdl/FixedStepClock.h"
+#include "engine/backend/sdl/FullscreenSwitch.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/MixerAudioBackend.h"
 #include "engine/backend/sdl/QuietStderr.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -65,6 +67,7 @@ struct SdlPlatform::Impl {
     std::string title = "Purrzap";
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
+    std::optional<FullscreenSwitch> fullscreen;
     bool vsync = false;
     std::unique_ptr<Renderer> renderer;
     FixedStepClock clock;
@@ -93,9 +96,9 @@ struct SdlPlatform::Impl {
     void handleEvents(Application& app);
     void handleWindowEvent(const SDL_WindowEvent& e, Application& app);
     void touch(TouchPhase phase, Vec2 pixel, int id, Application& app);
+    void backKey(Application& app);
     void enterBackground(Application& app);
     void enterForeground(Application& app);
-    void toggleFullscreen();
     void stepWorld(double elapsed);
     void drawWorld();
     void startVideo(const std::string& path);
@@ -139,7 +142,6 @@ bool SdlPlatform::Impl::openWindow() {
     Size size = settings.windowSize;
     if (settings.scale > 0) size = standardDesign * float(settings.scale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               std::max(1, int(size.width)), std::max(1, int(size.height)), flags);
     if (window == nullptr) {
@@ -159,6 +161,10 @@ bool SdlPlatform::Impl::openWindow() {
     }
     SDL_RendererInfo info;
     vsync = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // Made fullscreen only once it is open, the way F11 does it, so both work without a window
+    // manager too.
+    fullscreen.emplace(window);
+    if (settings.fullscreen) fullscreen->set(true);
     return true;
 }
 
@@ -167,6 +173,7 @@ void SdlPlatform::Impl::closeWindow() {
     videoTexture = nullptr;
     video.reset();
     renderer.reset();
+    fullscreen.reset();
     if (sdl != nullptr) SDL_DestroyRenderer(sdl);
     if (window != nullptr) SDL_DestroyWindow(window);
     sdl = nullptr;
@@ -189,9 +196,12 @@ void SdlPlatform::Impl::enterForeground(Application& app) {
     app.applicationWillEnterForeground();
 }
 
-void SdlPlatform::Impl::toggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlPlatform::Impl::backKey(Application& app) {
+    if (video) {
+        finishVideo();
+        return;
+    }
+    if (!background) app.applicationBackPressed();
 }
 
 void SdlPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id, Application& app) {
@@ -199,9 +209,12 @@ void SdlPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id, Application&
         if (phase == TouchPhase::BEGAN) finishVideo();
         return;
     }
-    // A click on a window we thought was in the background means the player is back.
-    if (phase == TouchPhase::BEGAN) enterForeground(app);
-    if (background) return;
+    // A click on a window we thought was in the background means the player is back; that
+    // click only brings the game back (the pause said so), it does not also shoot.
+    if (background) {
+        if (phase == TouchPhase::BEGAN) enterForeground(app);
+        return;
+    }
     lastTouch = layout().toDesign(pixel);
     Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, lastTouch, id);
 }
@@ -247,9 +260,9 @@ void SdlPlatform::Impl::handleEvents(Application& app) {
             if (e.key.keysym.sym == SDLK_F11 ||
                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                  (e.key.keysym.mod & KMOD_ALT) != 0))
-                toggleFullscreen();
-            else if (e.key.keysym.sym == SDLK_ESCAPE && video)
-                finishVideo();
+                fullscreen->toggle();
+            else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                backKey(app);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -1,0 +1,52 @@
+#include "menus/PlaySurvivalOverlay.h"
+
+#include "framework/GameSprite.h"
+#include "menus/Button.h"
+#include "menus/MenuPicture.h"
+#include "state/Audio.h"
+#include "state/GameState.h"
+
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+
+namespace {
+constexpr const char* sheet = "menu_weaponSelect_ui";
+} // namespace
+
+PlaySurvivalOverlay* PlaySurvivalOverlay::create() {
+    return engine::createAutoreleased<PlaySurvivalOverlay>();
+}
+
+void PlaySurvivalOverlay::postConstruct() {
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    // Any plain white picture stretched over the screen and tinted black makes the cover.
+    if (engine::Sprite* cover = menuPicture("sprite_explosions", "explosionWhite")) {
+        engine::Size own = cover->getContentSize();
+        cover->setColor({0, 0, 0});
+        cover->setOpacity(coverOpacity);
+        cover->setAnchorPoint({0, 0});
+        cover->setPosition(0, 0);
+        if (own.width > 0) cover->setScaleX(visible.width / own.width);
+        if (own.height > 0) cover->setScaleY(visible.height / own.height);
+        addChild(cover);
+    }
+    GameObject* message = GameObject::create();
+    if (message == nullptr) return;
+    message->getGameSprite()->setSprite(sheet, "needCashPlaySurvival", 2);
+    message->getGameSprite()->setPlayWhenPaused(true);
+    engine::Size size = message->getGameSprite()->getContentSize();
+    message->setPosition(visible.width / 2 - size.width / 2, visible.height / 2 - size.height / 2);
+    addChild(message, messageZOrder);
+    message->postConstruct();
+    if (Button* ok = Button::addTo(this, sheet, "needCashPlaySurvivalBackButton", buttonZOrder,
+                                   [this] { backPressed(); }))
+        ok->setPosition(message->getPosition() + buttonOffset);
+}
+
+void PlaySurvivalOverlay::backPressed() {
+    Audio::playMenuSfx("sfx_menu_back.m4a");
+    GameState* state = GameState::getInstance();
+    state->showNeedCashPlaySurvival = false;
+    state->save();
+    removeFromParent();
+}
