@@ -1,6 +1,7 @@
 #include "survival/SurvivalFizzleBopModeScene.h"
 
 #include "level/WaveScene.h"
+#include "player/TomObject.h"
 #include "player/WeaponData.h"
 #include "survival/SurvivalFizzleBopModeBackgroundController.h"
 #include "survival/SurvivalFizzleBopModeEnemySpawner.h"
@@ -49,6 +50,10 @@ void SurvivalFizzleBopModeScene::prepareRun() {
         powerupBuffer[k] = state->powerupHeld[k];
         state->powerupHeld[k] = PowerupType::POWERUP_NONE;
     }
+}
+
+GameObject* SurvivalFizzleBopModeScene::createPlayer() {
+    return TomObject::create();
 }
 
 void SurvivalFizzleBopModeScene::restoreAmmoAndPowerups() {

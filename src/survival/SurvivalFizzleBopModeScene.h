@@ -24,5 +24,7 @@ public:
 
 protected:
     void prepareRun() override;
+    // Always Tom, whoever the ally store has chosen.
+    GameObject* createPlayer() override;
     GameObject* createNotification() override { return nullptr; }
 };

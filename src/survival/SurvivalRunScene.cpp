@@ -1,5 +1,6 @@
 #include "survival/SurvivalRunScene.h"
 
+#include "allies/AllyFactory.h"
 #include "app/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/VisualConstants.h"
@@ -9,6 +10,7 @@
 #include "level/PlayArea.h"
 #include "pickups/PickupConfig.h"
 #include "player/BulletPool.h"
+#include "player/PlayableBase.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -71,8 +73,11 @@ void SurvivalRunScene::onCreate() {
     GameEvents::survivalRun(row.difficulty);
 }
 
-// The ally store's choice of character is not in the game yet: every run is Tom's.
+// The character chosen in the ally store; Tom when the saved choice names nobody.
 GameObject* SurvivalRunScene::createPlayer() {
+    PlayableBase* chosen =
+        AllyFactory::getPlayableFromId(GameState::getInstance()->survivalCharacterId);
+    if (chosen != nullptr) return chosen;
     return TomObject::create();
 }
 

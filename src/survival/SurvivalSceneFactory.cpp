@@ -1,5 +1,6 @@
 #include "survival/SurvivalSceneFactory.h"
 
+#include "allies/AllyFactory.h"
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "state/GameState.h"
@@ -21,16 +22,16 @@ Level* SurvivalSceneFactory::createRun(int difficulty) {
     }
 }
 
-// The character the ally store picks is not in the game yet, so the run is Tom's with the
-// weapon chosen for survival.
 Level* SurvivalSceneFactory::createRunAsChosen(int difficulty) {
     GameState* state = GameState::getInstance();
     state->gameMode = 1;
     SurvivalScene::setDifficultyLevel(difficulty);
     PlayableBase::reload(state->tomSelectedWeaponId);
     PlayableBase::reload(0);
-    state->runWeaponId = state->survivalSelectedWeaponId;
-    state->equippedWeaponId = state->survivalSelectedWeaponId;
+    // The played ally's own weapon, or the one chosen for Tom.
+    int weapon = AllyFactory::getWeaponIdToPlayWith();
+    state->runWeaponId = weapon;
+    state->equippedWeaponId = weapon;
     return createRun(difficulty);
 }
 

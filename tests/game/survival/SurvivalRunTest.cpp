@@ -4,6 +4,7 @@
 #include "support/GameProcess.h"
 #include "support/HeadlessDriver.h"
 
+#include "allies/AllyData.h"
 #include "app/RunReport.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "framework/GameArea.h"
@@ -105,6 +106,33 @@ TEST_F(SurvivalRunTest, EachDifficultySetsItsPaceCratesAndScenery) {
         EXPECT_EQ(driver.find<SurvivalScoreManager>()->getLabel()->getString(), expected);
     }
     EXPECT_TRUE(engine::FileUtils::getInstance()->getMissing().empty());
+}
+
+TEST_F(SurvivalRunTest, TheRunIsPlayedAsTheChosenCharacterWithItsOwnWeapon) {
+    struct Case {
+        int character;
+        int weapon;
+    } cases[] = {{0, 4}, {3, AllyData::allyData[3].weaponId}};
+    for (const Case& c : cases) {
+        state->survivalCharacterId = c.character;
+        state->survivalSelectedWeaponId = 4;
+        start("survival:medium");
+        PlayableBase* player = nullptr;
+        for (PlayableBase* character : driver.findAll<PlayableBase>())
+            if (character->getIsPlayable()) player = character;
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->getAllyId(), c.character);
+        EXPECT_EQ(state->runWeaponId, c.weapon);
+        EXPECT_EQ(state->equippedWeaponId, c.weapon);
+    }
+    // The cameo run is always Tom's.
+    state->survivalCharacterId = 3;
+    start("cameo:fizzlebop");
+    for (PlayableBase* character : driver.findAll<PlayableBase>()) {
+        if (character->getIsPlayable()) {
+            EXPECT_EQ(character->getAllyId(), 0);
+        }
+    }
 }
 
 TEST_F(SurvivalRunTest, TheDistanceReadsInMetresWithTwoDecimals) {
