@@ -4,6 +4,7 @@
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/AllyStore.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
@@ -54,6 +55,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},
         {"shack", [] { return WeaponMenu::create(); }},
+        {"allies", [] { return AllyStore::create(); }},
     };
     return screens;
 }

@@ -172,10 +172,13 @@ void drawPortrait(Canvas& canvas, const FrameEntry& entry, bool photo, int index
     }
     const CharacterStyle& style = CharacterStyle::forName(who);
     int w = canvas.width(), h = canvas.height();
-    canvas.roundRect(0, 0, w, h, 3, col(photo ? "white" : "cream"));
     int inset = photo ? 3 : 4;
-    canvas.rect(inset, inset + (photo ? 6 : 0), w - 2 * inset, h - 2 * inset - (photo ? 6 : 0),
-                col(style.shirt).lighter(55));
+    // A store portrait stands free on its page, so that a locked ally tints to a silhouette.
+    if (photo || who == "none") {
+        canvas.roundRect(0, 0, w, h, 3, col(photo ? "white" : "cream"));
+        canvas.rect(inset, inset + (photo ? 6 : 0), w - 2 * inset, h - 2 * inset - (photo ? 6 : 0),
+                    col(style.shirt).lighter(55));
+    }
     if (who == "none") {
         canvas.disc(w / 2, h / 2 + 6, h / 6, col("grey"));
         canvas.ellipse(w / 2, inset + 8, w / 4, h / 6, col("grey"));

@@ -62,7 +62,9 @@ void drawButton(Canvas& c, const FrameEntry& entry, int index) {
         textY = h * 2 / 3 - 12 - shift;
         textH = 12;
     }
-    words(c, entry.get("text"), 3, textY, w - 6, textH, ink, 14);
+    // Room kept free at the left for a control that lies over the button.
+    int left = entry.getInt("textleft");
+    words(c, entry.get("text"), 3 + left, textY, w - 6 - left, textH, ink, 14);
 }
 
 void drawBanner(Canvas& c, const FrameEntry& entry, int index) {
