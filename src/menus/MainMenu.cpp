@@ -2,12 +2,14 @@
 
 #include "app/Screens.h"
 #include "framework/GameSprite.h"
+#include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/GunShackEntryAnimation.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuPicture.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/SelectedGunOverlay.h"
+#include "menus/WeaponMenu.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -182,10 +184,14 @@ void MainMenu::levelSelectCallback(engine::Node* sender) {
 
 void MainMenu::weaponStorePressed() {
     doTransition = false;
+    prevMenuType = KMENU_CAREER;
+    showScreen(WeaponMenu::create());
 }
 
 void MainMenu::allyStorePressed() {
     doTransition = false;
+    prevMenuType = KMENU_CAREER;
+    showScreen(AllyStore::create());
 }
 
 void MainMenu::backPressed() {

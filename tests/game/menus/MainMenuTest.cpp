@@ -2,10 +2,12 @@
 // title.
 #include "MenuTestHelpers.h"
 
+#include "menus/AllyStore.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuElement.h"
 #include "menus/PencilOverlay.h"
 #include "menus/SelectedGunOverlay.h"
+#include "menus/WeaponMenu.h"
 #include "state/GameState.h"
 
 #include "engine/AudioEngine.h"
@@ -129,6 +131,34 @@ TEST_F(MainMenuTest, BackGoesToTheTitleAndTheNextVisitDropsTheSignsAgain) {
     EXPECT_NE(runningScreen<ModeSelectScene>(driver), nullptr);
     EXPECT_TRUE(MainMenu::getDoTransition());
     EXPECT_EQ(KMenu::prevMenuType, KMenu::KMENU_MODESELECT);
+}
+
+} // namespace
+
+namespace {
+
+// The gun shack and the ally store open from the hub and lead back to it, with no sign dropping in.
+TEST_F(MainMenuTest, TheShackAndTheStoreOpenFromTheHubAndLeadBackToIt) {
+    state->weaponUnlocked[1] = true;
+    state->allyUnlocked[6] = true;
+    enterFromTitle();
+    tapButton(driver, hub()->getGunShackButton());
+    driver.step(2);
+    WeaponMenu* shack = runningScreen<WeaponMenu>(driver);
+    ASSERT_NE(shack, nullptr);
+    shack->backPressed();
+    driver.step(2);
+    ASSERT_NE(hub(), nullptr);
+    EXPECT_TRUE(driver.findAll<MenuElement>().empty());
+
+    tapButton(driver, hub()->getAllyStoreButton());
+    driver.step(2);
+    AllyStore* store = runningScreen<AllyStore>(driver);
+    ASSERT_NE(store, nullptr);
+    tapButton(driver, store->getBackButton());
+    driver.step(2);
+    ASSERT_NE(hub(), nullptr);
+    EXPECT_TRUE(driver.findAll<MenuElement>().empty());
 }
 
 } // namespace
