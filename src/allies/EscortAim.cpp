@@ -11,7 +11,12 @@ Enemy* EscortAim::chooseTarget(const TomArmObject& arm) {
     engine::Vec2 armAt = arm.getPosition();
     engine::Vec2 best{5 * VisualConstants::gameWidth, 5 * VisualConstants::gameHeight};
     Enemy* target = nullptr;
-    for (Enemy* enemy : GameArea::getCurrentEnemies()) {
+    GameArea* area = GameArea::getCurrentGameArea();
+    if (area == nullptr) return nullptr;
+    // Straight over the area's children: a list of them would be built on every step.
+    for (engine::Node* child : area->getChildren()) {
+        auto* enemy = dynamic_cast<Enemy*>(child);
+        if (enemy == nullptr) continue;
         engine::Vec2 d = enemy->getPosition() - armAt;
         float bestX = best.x - armAt.x;
         bool nearer = d.x < bestX || (d.x == bestX && d.y < best.y - armAt.y);

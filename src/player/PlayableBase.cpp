@@ -68,6 +68,7 @@ void PlayableBase::postConstruct() {
     GameSprite* body = getGameSprite();
     body->setAnchorPoint({0, 0});
     body->setSprite(getWalkingAnimationForDamageLevel());
+    shownLook = lookFor(STATE_WALKING);
     body->setCollisionBox(bodyCollisionBox);
     body->setFps(VisualConstants::defaultSpriteFramesPerSecond);
 
@@ -114,6 +115,12 @@ SpriteData PlayableBase::getDeathAnimation() {
 }
 engine::Vec2 PlayableBase::getDeathAnimationOffset() {
     return {0, 0};
+}
+
+int PlayableBase::lookFor(int bodyState) {
+    if (bodyState == STATE_WALKING) return damageStage();
+    if (bodyState == STATE_STANDING) return 4 + damageStage();
+    return NO_LOOK;
 }
 
 int PlayableBase::damageStage() {
@@ -204,11 +211,16 @@ void PlayableBase::step(float dt) {
     } else {
         repositionArm();
 
-        // A change of damage stage must not restart the walk cycle.
-        int frame = body->getFrameIndex();
-        if (state == STATE_WALKING) body->setSprite(getWalkingAnimationForDamageLevel());
-        if (state == STATE_STANDING) body->setSprite(getStandingAnimationForDamageLevel());
-        body->setFrameIndex(frame);
+        // A change of damage stage must not restart the walk cycle. The frames are only looked
+        // up when the look changes, so a step builds no names.
+        int look = lookFor(state);
+        if (look != shownLook && look != NO_LOOK) {
+            int frame = body->getFrameIndex();
+            body->setSprite(state == STATE_WALKING ? getWalkingAnimationForDamageLevel()
+                                                   : getStandingAnimationForDamageLevel());
+            body->setFrameIndex(frame);
+            shownLook = look;
+        }
 
         if (getIsPlayable()) {
             if (getPositionX() > VisualConstants::gameWidth && state != STATE_ENDOFLEVEL)
@@ -271,6 +283,7 @@ void PlayableBase::die() {
 
     GameSprite* body = getGameSprite();
     body->setSprite(getDeathAnimation());
+    shownLook = NO_LOOK;
     body->setOrigin(getDeathAnimationOffset());
     body->setAnimationFinishedCallbackObject(this);
     // The world freezes, but the fall plays out.

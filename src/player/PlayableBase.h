@@ -118,6 +118,7 @@ protected:
     bool enabled = true;
     GameSprite* secondArm = nullptr;
     int secondArmOffsetIndex = 1;
+    int shownLook = -1;
 
     // Shared by every playable of the level; only the player's character advances the timer.
     static inline bool flash = false;
@@ -125,6 +126,10 @@ protected:
     static inline bool isReloading = false;
 
 private:
+    // Which animation set the body shows: the damage stage, walking or (4 +) standing.
+    static constexpr int NO_LOOK = -1;
+    static int lookFor(int bodyState);
+
     void die();
     // An escort cooling down says so.
     void sayReloading();

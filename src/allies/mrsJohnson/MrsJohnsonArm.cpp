@@ -15,6 +15,7 @@ void MrsJohnsonArm::fireWeapon() {
     sprite->setOrigin(weapon.armOrigin);
     sprite->setFrameIndex(0);
     setPosition(restPosition - throwLean);
+    showingThrow = true;
     throwLeft = true;
     throwRight = true;
     resetFrame = true;
@@ -57,7 +58,8 @@ void MrsJohnsonArm::throwCleaver(engine::Vec2 from) {
 }
 
 void MrsJohnsonArm::animationEnd() {
-    if (isThrowing()) return;
+    if (isThrowing() || !showingThrow) return;
+    showingThrow = false;
     GameSprite* sprite = getGameSprite();
     sprite->setSprite(weapon.armSprite);
     sprite->setOrigin(weapon.armOrigin);

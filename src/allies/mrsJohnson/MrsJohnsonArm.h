@@ -44,4 +44,6 @@ private:
     bool throwLeft = false;
     bool throwRight = false;
     bool resetFrame = false;
+    // The throw's frames are up; the resting hands come back when they have played.
+    bool showingThrow = false;
 };

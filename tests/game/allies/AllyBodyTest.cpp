@@ -5,6 +5,7 @@
 #include "app/AutoPlayer.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "level/LevelSceneFactory.h"
+#include "support/CountingAllocator.h"
 
 namespace {
 
@@ -91,6 +92,22 @@ TEST_F(AllyTest, EachCharacterPlayedByThePlayerFiresItsOwnWeaponFromTheFinger) {
         if (c.id == 9) {
             EXPECT_NEAR(shots[0].target.x, 220, 0.01) << "the rocket heads for the finger";
         }
+    }
+}
+
+TEST_F(AllyTest, TomAndHisEscortsWalkingAndLookingForCatsBuildNothingOnTheHeap) {
+    for (int id : {2, 3, 6, 10}) {
+        SCOPED_TRACE(id);
+        startWithEscort(id);
+        // Just out of reach, so the escort looks it over every step without firing.
+        cat(305, 60);
+        state->scrollSpeed = 1;
+        run(60);
+        // A change of damage stage is allowed its look-up; the steps after it are not.
+        state->playerHealth = 60;
+        run(2);
+        EXPECT_EQ(countAllocations([&] { driver.step(60); }), 0);
+        state->playerHealth = GameState::PLAYER_MAX_HEALTH;
     }
 }
 

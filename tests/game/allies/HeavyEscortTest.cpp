@@ -4,6 +4,7 @@
 
 #include "allies/sniper/SniperArmSupport.h"
 #include "pickups/CooldownBar.h"
+#include "pickups/PowerupShow.h"
 
 namespace {
 
@@ -91,14 +92,16 @@ TEST_F(HeavyEscortTest, TheCooldownFreezesUnderAMenuPauseAndRunsThroughAPowerupS
     EXPECT_FLOAT_EQ(bar()->getRemainingTime(), left);
 
     // A powerup show pauses the world too, but the countdown goes on and ends the cooldown.
-    state->powerupPlaying = true;
+    state->paused = false;
+    PowerupShow::begin(false, false);
+    ASSERT_TRUE(state->paused);
     runSeconds(5);
     EXPECT_NEAR(bar()->getRemainingTime(), left - 5, 0.05);
     runSeconds(left - 5 + 0.5f);
     EXPECT_EQ(bar(), nullptr);
     EXPECT_TRUE(ally->getEnabled());
-    state->paused = false;
-    state->powerupPlaying = false;
+    PowerupShow::end(false);
+    ASSERT_FALSE(state->paused);
 
     // Ready the moment the world moves again; the first round goes without a wait.
     tapHeavy();

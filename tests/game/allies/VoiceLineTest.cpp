@@ -52,6 +52,8 @@ TEST_F(VoiceLineTest, TomCriesOutOnAHitAtMostTwiceASecondAndNotOnTheKillingOne) 
     startWithEscort(6);
     state->selectedAllyLight = -1;
     auto* tom = GameArea::childrenOfKind<TomObject>()[0];
+    // The limiter lives for the whole game; whatever earlier tests said is half a second back.
+    runSeconds(0.6f);
     driver.clearSounds();
     tom->dealDamage(5);
     tom->dealDamage(5);
@@ -82,6 +84,7 @@ TEST_F(VoiceLineTest, DeadeyeHiredAloneTakesTheHitsInSilence) {
 TEST_F(VoiceLineTest, AHeavyAllyTauntsOnceAVolleyAndSaysItIsReloadingOnceForTwoQuickTaps) {
     startWithEscort(2);
     cat(200, 60);
+    runSeconds(0.6f);
     driver.clearSounds();
     tapHeavy();
     run(10);
