@@ -1,7 +1,5 @@
 #include "allies/AllyBody.h"
 
-#include <string>
-
 namespace {
 
 constexpr const char* heavy = "sprite_support_heavy";

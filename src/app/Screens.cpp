@@ -5,9 +5,11 @@
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
 #include "menus/AllyStore.h"
+#include "menus/CreditsScene.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/OptionsScene.h"
 #include "menus/SurvivalScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WeaponMenu.h"
@@ -56,6 +58,8 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"waves", [] { return WaveSelectScene::create(); }},
         {"shack", [] { return WeaponMenu::create(); }},
         {"allies", [] { return AllyStore::create(); }},
+        {"options", [] { return OptionsScene::create(); }},
+        {"credits", [] { return CreditsScene::create(); }},
     };
     return screens;
 }

@@ -8,6 +8,7 @@
 #include "menus/MenuPicture.h"
 #include "menus/ModeSelectBackgroundController.h"
 #include "menus/ModeSelectRoadController.h"
+#include "menus/OptionsScene.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -97,8 +98,6 @@ void ModeSelectScene::onCreate() {
     if (optionsTab != nullptr) {
         float tw = optionsTab->getGameSprite()->getBoundingBox().size.width;
         optionsTab->setPosition(w / 2 - tw / 2, 0);
-        // The options screen is not in the game yet.
-        optionsTab->setEnabled(false);
     }
 
     prevMenuType = KMENU_MODESELECT;
@@ -175,4 +174,5 @@ void ModeSelectScene::careerPressed() {
 
 void ModeSelectScene::optionsPressed() {
     Audio::playMenuSfx("sfx_options_eraseConfirm.m4a");
+    showScreen(OptionsScene::create());
 }

@@ -3,7 +3,7 @@
 #include "allies/LightEscortArm.h"
 #include "allies/hugbot/HugbotArm.h"
 
-// Hugbot 3000's escort arm.
+// Hugbot 3000's escort arm: three quick bolts, then a three-second wait.
 class HugbotArmSupport final : public LightEscortArm<HugbotArm> {
 public:
     static HugbotArmSupport* create() { return engine::createAutoreleased<HugbotArmSupport>(); }

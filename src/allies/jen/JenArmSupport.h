@@ -3,7 +3,7 @@
 #include "allies/LightEscortArm.h"
 #include "allies/jen/JenArm.h"
 
-// Jen's escort arm.
+// Jen's escort arm: three rounds half a second apart, then a three-second wait.
 class JenArmSupport final : public LightEscortArm<JenArm> {
 public:
     static JenArmSupport* create() { return engine::createAutoreleased<JenArmSupport>(); }

@@ -3,7 +3,7 @@
 #include "allies/LightEscortArm.h"
 #include "allies/renegade/RenegadeArm.h"
 
-// Nicholas's escort arm.
+// Nicholas' escort arm: one blast, then four and a half seconds to reload it.
 class RenegadeArmSupport final : public LightEscortArm<RenegadeArm> {
 public:
     static RenegadeArmSupport* create() { return engine::createAutoreleased<RenegadeArmSupport>(); }
