@@ -18,8 +18,10 @@ constexpr engine::Color4B dim{0, 0, 0, 150};
 constexpr float titleRise = 30;
 constexpr float hintRise = 6;
 constexpr float buttonDrop = -30;
-constexpr float buttonWidth = 70;
 constexpr float buttonHeight = 22;
+// Resume left of the middle, the map right of it, with a gap between.
+constexpr float buttonGap = 10;
+constexpr float buttonWidth = 70;
 
 constexpr const char* backgroundHint = "Click the window to carry on";
 constexpr const char* playerHint = "Esc or RESUME to carry on";
@@ -49,15 +51,21 @@ void PauseOverlay::postConstruct() {
         if (forPlayer && onResume) onResume();
     });
     if (resumeButton != nullptr)
-        resumeButton->setPosition(-buttonWidth / 2, buttonDrop - buttonHeight / 2);
+        resumeButton->setPosition(-buttonGap / 2 - buttonWidth, buttonDrop - buttonHeight / 2);
+    leaveButton = Button::addTo(this, buttonSheet, "backToMapButton", 1, [this] {
+        if (forPlayer && onLeave) onLeave();
+    });
+    if (leaveButton != nullptr)
+        leaveButton->setPosition(buttonGap / 2, buttonDrop - buttonHeight / 2);
     hide();
 }
 
 void PauseOverlay::show(const char* text, bool withButton) {
     if (hint != nullptr) hint->setString(text);
-    if (resumeButton != nullptr) {
-        resumeButton->setVisible(withButton);
-        resumeButton->setEnabled(withButton);
+    for (Button* button : {resumeButton, leaveButton}) {
+        if (button == nullptr) continue;
+        button->setVisible(withButton);
+        button->setEnabled(withButton);
     }
     setVisible(true);
 }
@@ -66,16 +74,18 @@ void PauseOverlay::showForBackground() {
     show(backgroundHint, false);
 }
 
-void PauseOverlay::showForPlayer(std::function<void()> resume) {
+void PauseOverlay::showForPlayer(std::function<void()> resume, std::function<void()> leave) {
     forPlayer = true;
     onResume = std::move(resume);
+    onLeave = std::move(leave);
     show(playerHint, true);
 }
 
 void PauseOverlay::hide() {
     forPlayer = false;
     setVisible(false);
-    if (resumeButton != nullptr) resumeButton->setEnabled(false);
+    for (Button* button : {resumeButton, leaveButton})
+        if (button != nullptr) button->setEnabled(false);
 }
 
 void PauseOverlay::draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) {

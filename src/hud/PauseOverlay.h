@@ -11,8 +11,8 @@ class Label;
 
 // The pause a player can see: the frame dimmed, "Paused" and how to carry on. Up while the game
 // is in the background (coming back carries on), and while the player holds a wave with the back
-// key (a resume button, or the key again). Built hidden with its screen, so showing it costs
-// nothing in play.
+// key (resume, or the key again; or leave the wave for the map). Built hidden with its screen, so
+// showing it costs nothing in play.
 class PauseOverlay final : public GameObject {
 public:
     static constexpr int zOrder = 100000;
@@ -21,7 +21,7 @@ public:
     void postConstruct() override;
 
     void showForBackground();
-    void showForPlayer(std::function<void()> resume);
+    void showForPlayer(std::function<void()> resume, std::function<void()> leave);
     void hide();
     bool isShownForPlayer() const { return forPlayer; }
 
@@ -34,6 +34,8 @@ private:
     engine::Label* title = nullptr;
     engine::Label* hint = nullptr;
     Button* resumeButton = nullptr;
+    Button* leaveButton = nullptr;
     std::function<void()> onResume;
+    std::function<void()> onLeave;
     bool forPlayer = false;
 };

@@ -9,6 +9,8 @@
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayArea.h"
+#include "menus/KMenu.h"
+#include "menus/MapMenuScene.h"
 #include "pickups/PickupConfig.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
@@ -97,7 +99,9 @@ void WaveScene::onBackPressed() {
     pausedByPlayer = true;
     state->paused = true;
     Audio::pauseBackground();
-    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); });
+    // Leaving does what the death screen's map button does: the wave's unbooked money is lost.
+    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); },
+                                     [] { KMenu::showScreen(MapMenuScene::create()); });
 }
 
 void WaveScene::resumeFromPause() {

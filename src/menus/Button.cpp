@@ -56,3 +56,9 @@ bool Button::onGlobalTouchRelease(engine::Touch* touch, engine::Event*) {
     }
     return false;
 }
+
+void Button::activate() {
+    if (state == STATE_DISABLED || !isVisible() || !callback) return;
+    std::function<void()> action = callback;
+    action();
+}

@@ -25,6 +25,9 @@ public:
     // false disables; true turns a disabled button up and leaves an up or pressed one as it is.
     void setEnabled(bool enabled);
     int getState() const { return state; }
+    // What a tap on it does, for a key that stands for it (Esc for a back button); nothing while
+    // it is disabled or hidden.
+    void activate();
 
     bool onTouchStart(engine::Touch* touch, engine::Event* event) override;
     bool onGlobalTouchRelease(engine::Touch* touch, engine::Event* event) override;

@@ -1,6 +1,7 @@
 #include "menus/KMenu.h"
 
 #include "app/Screens.h"
+#include "menus/Button.h"
 #include "state/GameState.h"
 
 #include "engine/Director.h"
@@ -21,4 +22,8 @@ engine::Scene* KMenu::getPreviousMenuScene() {
     if (prevMenuType == KMENU_SURVIVAL) hub = "survival-menu";
     else if (prevMenuType == KMENU_MIDWAVE) hub = "midwave";
     return Screens::sceneWithLayer(Screens::createLayer(hub));
+}
+
+void KMenu::onBackPressed() {
+    if (Button* back = getBackButton()) back->activate();
 }

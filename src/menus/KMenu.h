@@ -2,6 +2,7 @@
 
 #include "level/Level.h"
 
+class Button;
 namespace engine {
 class Node;
 class Scene;
@@ -23,6 +24,10 @@ public:
     static inline bool deadOnEntry = false;
 
     bool init() override;
+    // Esc on a menu is its back button, where it has one.
+    void onBackPressed() override;
+    // The screen's back button, or none; screens that have one answer with it.
+    virtual Button* getBackButton() const { return nullptr; }
 
     // Every screen change: a new scene whose only child is `layer` (tag 0) replaces the running
     // one. A layer that could not be built leaves the running screen as it is.

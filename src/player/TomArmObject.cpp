@@ -22,6 +22,12 @@ constexpr engine::Color3B normalColor{255, 255, 255};
 constexpr engine::Color3B greyedColor{cooldownTint, cooldownTint, cooldownTint};
 // The aim takes the circle constant as 22/7; the arm's angles are tuned to it.
 constexpr double roughPi = 22.0 / 7.0;
+// On the desktop the pointer is the finger: a crosshair shows the point it holds. Above the
+// arm's own picture.
+constexpr const char* crosshairSheet = "sprite_tom";
+constexpr const char* crosshairFrame = "aimCrosshair";
+constexpr int crosshairZOrder = 100;
+constexpr engine::Vec2 crosshairCentre{5, 5};
 
 bool isWeaponSlot(int weaponId) {
     return weaponId >= 0 && weaponId < GameState::weaponSlots;
@@ -49,7 +55,23 @@ void TomArmObject::postConstruct() {
     canShoot = true;
     animationDone = false;
     lastFireSoundTime = 0;
+    if (crosshair == nullptr) {
+        crosshair = GameSprite::create();
+        crosshair->setSprite(crosshairSheet, crosshairFrame, 1);
+        crosshair->setOrigin(crosshairCentre);
+        crosshair->setVisible(false);
+        addChild(crosshair, crosshairZOrder);
+    }
     scheduleUpdate();
+}
+
+void TomArmObject::showCrosshair() {
+    if (crosshair == nullptr) return;
+    GameState* game = GameState::getInstance();
+    crosshair->setVisible(held);
+    if (!held) return;
+    crosshair->setPosition(convertToNodeSpace({game->lastTouchX, game->lastTouchY}));
+    crosshair->setRotation(-getRotation());
 }
 
 engine::Vec2 TomArmObject::getReferencePoint() const {
@@ -126,6 +148,7 @@ bool TomArmObject::onGlobalTouchRelease(engine::Touch* touch, engine::Event*) {
             fireWeapon();
     }
     held = false;
+    showCrosshair();
     return false;
 }
 
@@ -134,6 +157,7 @@ void TomArmObject::step(float dt) {
     if (game->paused) return;
     if (held) facePosition({game->lastTouchX, game->lastTouchY});
     setRotation(std::clamp(getRotation(), -maxRotation, maxRotation));
+    showCrosshair();
 
     if (game->shootingEnabled && weapon.fireWhileHeld && enabled && canShoot && held &&
         getReferencePoint().x >= 0 && hasRoundInClip())

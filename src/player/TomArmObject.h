@@ -6,6 +6,7 @@
 #include "engine/Geometry.h"
 
 class Bullet;
+class GameSprite;
 
 // The weapon arm a character holds as a child: it aims at the finger, fires by its weapon's
 // rules and spends the clip. Every weapon, Tom's and the allies', has its own subclass.
@@ -85,8 +86,12 @@ protected:
     engine::Vec2 muzzleInArea(engine::Node* area) const;
     // The z-order of the character holding the arm, at which its projectiles fly.
     int characterZOrder() const;
+    // Puts the crosshair on the held point, upright whatever the arm's turn, or hides it.
+    void showCrosshair();
 
     WeaponData weapon;
+    // The point the finger (or pointer) holds, while it holds one; a child, not owned.
+    GameSprite* crosshair = nullptr;
     double lastFireSoundTime = 0;
     bool held = false;
     float cooldownTimer = 0;

@@ -224,6 +224,19 @@ void drawSunglasses(Canvas& c, const FrameEntry& entry, int index) {
     }
 }
 
+// Four short white ticks round an open centre, outlined dark so it reads on sky and street alike.
+void drawCrosshair(Canvas& c) {
+    int w = c.width(), h = c.height();
+    int cx = w / 2, cy = h / 2, tick = std::max(2, w / 3 - 1);
+    Rgba white = Palette::get("white");
+    c.rect(cx, 1, 1, tick, white);
+    c.rect(cx, h - 1 - tick, 1, tick, white);
+    c.rect(1, cy, tick, 1, white);
+    c.rect(w - 1 - tick, cy, tick, 1, white);
+    c.set(cx, cy, Palette::get("red"));
+    c.outline(Palette::outline());
+}
+
 } // namespace
 
 bool EffectPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
@@ -232,6 +245,8 @@ bool EffectPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         drawExplosion(c, entry, index);
     else if (art == "bullet")
         drawBullet(c, entry, index);
+    else if (art == "crosshair")
+        drawCrosshair(c);
     else if (art == "fill")
         c.fill(Palette::get(entry.get("color", "white")));
     else if (art == "shell")

@@ -131,3 +131,26 @@ TEST_F(TomTest, ADisabledArmIsGreyedAndHoldsFire) {
     tap(street);
     EXPECT_EQ(shotCount(), 1);
 }
+
+TEST_F(TomTest, ACrosshairSitsUprightOnTheHeldPointAndGoesWithTheFinger) {
+    start(0);
+    const engine::Vec2 points[] = {{150, 160}, {260, 60}, {300, 120}};
+    for (engine::Vec2 p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        press(p);
+        run(2);
+        GameSprite* mark = nullptr;
+        for (engine::Node* child : arm()->getChildren())
+            if (auto* sprite = dynamic_cast<GameSprite*>(child);
+                sprite && sprite->isVisible() && sprite != arm()->getGameSprite())
+                mark = sprite;
+        ASSERT_NE(mark, nullptr);
+        engine::Vec2 onScreen = arm()->convertToWorldSpace(mark->getPosition());
+        EXPECT_NEAR(onScreen.x, p.x, 0.01);
+        EXPECT_NEAR(onScreen.y, p.y, 0.01);
+        EXPECT_NEAR(mark->getRotation() + arm()->getRotation(), 0, 1e-4);
+        release(p);
+        run(1);
+        EXPECT_FALSE(mark->isVisible());
+    }
+}
