@@ -122,10 +122,15 @@ void BM_PlainSdlLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * spriteCount);
 }
 
+// The ratio of the two times: of the single run, or under --benchmark_repetitions of the medians
+// (the other aggregates, such as the coefficient of variation, are not times).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
             double ns = run.GetAdjustedRealTime();
             if (run.benchmark_name().find("SceneGraph") != std::string::npos) sceneGraphNs = ns;
             if (run.benchmark_name().find("PlainSdlLoop") != std::string::npos) plainLoopNs = ns;

@@ -1,10 +1,12 @@
-// Cost of one frame at the busiest moment of zone 3 wave 3 with the bot playing: the world step
+// Cost of one frame at the busiest moment of zone 4 wave 3 with the bot playing: the world step
 // alone, and the step plus drawing into the design-size software target. A scouting run first
-// finds the frame with the most cats on the street; the measured run plays up to it and then
-// times the frames around it.
+// finds the frame with the most cats on the street; the measured run plays up to it (drawing each
+// frame when draws are timed, so every texture shown by then is made) and then times the frames
+// around it.
 #include "app/AutoPlayer.h"
 #include "framework/GameArea.h"
 #include "level/LevelSceneFactory.h"
+#include "player/PlayableBase.h"
 #include "state/GameState.h"
 
 #include "engine/Director.h"
@@ -15,12 +17,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-constexpr int zone = 2;
+constexpr int zone = 3;
 constexpr int wave = 2;
 constexpr long scoutFrames = 6000;
 constexpr double frameBudgetSeconds = 1.0 / 60;
@@ -37,6 +42,8 @@ struct Wave {
         engine::Director* director = engine::Director::getInstance();
         director->setView(engine::View::createWithFrameSize("Purrzap", {1920, 1080}));
         director->getView()->setDesignResolutionSize(320, 180, engine::ResolutionPolicy::SHOW_ALL);
+        // The bot keeps going to the wave's end, as a player who holds on would.
+        PlayableBase::invincible = true;
         GameState::getInstance()->currentZone = zone;
         GameState::getInstance()->currentWave = wave;
         srand48(1);
@@ -58,7 +65,7 @@ long busiestFrame() {
         std::size_t most = 0;
         for (long f = 1; f <= scoutFrames; ++f) {
             scout.frame();
-            std::size_t cats = GameArea::getCurrentEnemies().size();
+            std::size_t cats = GameArea::enemiesInPlay().size();
             if (cats > most) {
                 most = cats;
                 best = f;
@@ -72,26 +79,35 @@ long busiestFrame() {
 void measure(benchmark::State& state, bool draw) {
     long peak = busiestFrame();
     Wave run;
-    for (long f = 1; f < peak - 30; ++f) run.frame();
+    for (long f = 1; f < peak - 30; ++f) {
+        run.frame();
+        // Texture upload belongs to the first frame that shows a sheet, not to the timed ones.
+        if (draw) run.platform->draw();
+    }
     std::size_t cats = 0;
+    auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         run.frame();
         if (draw) run.platform->draw();
-        cats = GameArea::getCurrentEnemies().size();
+        cats = GameArea::enemiesInPlay().size();
     }
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.counters["cats"] = static_cast<double>(cats);
     state.counters["peakFrame"] = static_cast<double>(peak);
-    // Shown as the percentage of the 16.7 ms frame that one frame takes.
-    state.counters["budget%"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * frameBudgetSeconds / 100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The percentage of the 16.7 ms frame that one frame takes: a plain number, not a time.
+    double perFrame = spent.count() / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["budget%"] = 100.0 * perFrame / frameBudgetSeconds;
 }
 
-void BM_Zone3Wave3Step(benchmark::State& state) { measure(state, false); }
-void BM_Zone3Wave3StepAndDraw(benchmark::State& state) { measure(state, true); }
+void BM_Zone4Wave3Step(benchmark::State& state) {
+    measure(state, false);
+}
+void BM_Zone4Wave3StepAndDraw(benchmark::State& state) {
+    measure(state, true);
+}
 
 } // namespace
 
-BENCHMARK(BM_Zone3Wave3Step)->Iterations(60)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Zone3Wave3StepAndDraw)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zone4Wave3Step)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zone4Wave3StepAndDraw)->Iterations(60)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@ namespace engine {
 
 AudioBackend::~AudioBackend() = default;
 
+void AudioBackend::preloadEffect(const std::string&) {}
+
 namespace {
 class SilentAudioBackend final : public AudioBackend {
 public:
@@ -35,16 +37,34 @@ void AudioEngine::record(AudioCall call) {
     if (callObserver) callObserver(recorded.back());
 }
 
-std::string AudioEngine::resolve(const std::string& file, const char* kind) {
+const std::string& AudioEngine::resolve(const std::string& file, const char* kind) {
     FileUtils* files = FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(file);
-    if (path.empty()) {
-        files->reportMissing(kind, file);
-    } else if (files->isStrictAssets() && decodeCheck && checkedFiles.insert(path).second) {
+    if (files->getSearchPathChanges() != resolvedForPaths) {
+        resolved.clear();
+        resolvedForPaths = files->getSearchPathChanges();
+    }
+    auto found = resolved.find(file);
+    if (found == resolved.end()) {
+        std::string path = files->fullPathForFilename(file);
+        // A missing sound is looked for again next time (and reported once): it may yet appear.
+        if (path.empty()) {
+            files->reportMissing(kind, file);
+            static const std::string none;
+            return none;
+        }
+        found = resolved.emplace(file, std::move(path)).first;
+    }
+    const std::string& path = found->second;
+    if (files->isStrictAssets() && decodeCheck && checkedFiles.insert(path).second) {
         std::string problem = decodeCheck(path);
         if (!problem.empty()) files->reportBroken(kind, file, problem);
     }
     return path;
+}
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    const std::string& path = resolve(file, "sound");
+    if (!path.empty()) backend->preloadEffect(path);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
@@ -52,7 +72,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     musicFile = file;
     musicPlaying = true;
     musicPaused = false;
-    std::string path = resolve(file, "sound");
+    const std::string& path = resolve(file, "sound");
     if (!path.empty()) backend->playMusic(path, loop);
 }
 
@@ -84,7 +104,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 void AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
                              float gain) {
     record({AudioCall::Kind::EFFECT, file, gain, pitch, pan, loop});
-    std::string path = resolve(file, "sound");
+    const std::string& path = resolve(file, "sound");
     if (!path.empty()) backend->playEffect(path, loop, pitch, pan, gain);
 }
 

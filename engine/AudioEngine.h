@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -11,8 +13,15 @@ namespace engine {
 // What the game asked the sound engine to do; kept so tests and traces can read what would have
 // been heard.
 struct AudioCall {
-    enum class Kind { EFFECT, MUSIC_PLAY, MUSIC_STOP, MUSIC_PAUSE, MUSIC_RESUME, MUSIC_VOLUME,
-                      STOP_EFFECTS };
+    enum class Kind {
+        EFFECT,
+        MUSIC_PLAY,
+        MUSIC_STOP,
+        MUSIC_PAUSE,
+        MUSIC_RESUME,
+        MUSIC_VOLUME,
+        STOP_EFFECTS
+    };
     Kind kind = Kind::EFFECT;
     std::string file;
     float gain = 1;
@@ -33,6 +42,8 @@ public:
     virtual void playEffect(const std::string& path, bool loop, float pitch, float pan,
                             float gain) = 0;
     virtual void stopAllEffects() = 0;
+    // Gets an effect ready to play at once (decoded, kept); nothing by default.
+    virtual void preloadEffect(const std::string& path);
 };
 
 // One looping music channel and one-shot effects, by asset name.
@@ -57,6 +68,9 @@ public:
     void playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
                     float pan = 0.0f, float gain = 1.0f);
     void stopAllEffects();
+    // Finds the effect now and has the device side get it ready, so the first play costs no
+    // more than the others (a scene's set-up does this for the sounds it will play).
+    void preloadEffect(const std::string& file);
 
     // Every call, in order (for the headless run and the trace).
     const std::vector<AudioCall>& getRecordedCalls() const { return recorded; }
@@ -72,11 +86,14 @@ public:
 private:
     AudioEngine();
     void record(AudioCall call);
-    std::string resolve(const std::string& file, const char* kind);
+    // The full path of a sound, "" when it is missing. Found once per name and search path.
+    const std::string& resolve(const std::string& file, const char* kind);
 
     std::unique_ptr<AudioBackend> backend;
     std::vector<AudioCall> recorded;
     std::function<void(const AudioCall&)> callObserver;
+    std::unordered_map<std::string, std::string> resolved;
+    uint64_t resolvedForPaths = 0;
     DecodeCheck decodeCheck;
     std::set<std::string> checkedFiles;
     std::string musicFile;

@@ -12,7 +12,9 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return createAutoreleased<EventListenerTouchOneByOne>();
 }
 
-EventDispatcher::~EventDispatcher() { removeAllListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener,
                                                              Node* node) {
@@ -42,7 +44,8 @@ void EventDispatcher::removeListenersForNode(const Node* node) {
 }
 
 void EventDispatcher::removeAllListeners() {
-    while (!bindings.empty()) removeEventListener(bindings.back().listener);
+    while (!bindings.empty())
+        removeEventListener(bindings.back().listener);
 }
 
 namespace {
@@ -50,28 +53,34 @@ namespace {
 void drawOrder(Node* node, std::vector<Node*>& out) {
     std::size_t i = 0;
     const auto& kids = node->getChildren();
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) drawOrder(kids[i], out);
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        drawOrder(kids[i], out);
     out.push_back(node);
-    for (; i < kids.size(); ++i) drawOrder(kids[i], out);
+    for (; i < kids.size(); ++i)
+        drawOrder(kids[i], out);
 }
 } // namespace
 
-std::vector<EventDispatcher::Binding> EventDispatcher::orderedForDispatch() const {
-    std::vector<Binding> live;
+void EventDispatcher::orderForDispatch() {
+    dispatchOrder.clear();
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return live;
-    std::vector<Node*> order;
-    drawOrder(scene, order);
-    for (const Binding& b : bindings)
-        if (b.node->isRunning() && b.listener->enabled) live.push_back(b);
-    auto rank = [&order](const Node* n) {
-        return std::find(order.begin(), order.end(), n) - order.begin();
-    };
-    // Topmost first; listeners of one node in the order they were added.
-    std::stable_sort(live.begin(), live.end(), [&](const Binding& x, const Binding& y) {
-        return rank(x.node) > rank(y.node);
-    });
-    return live;
+    if (scene == nullptr) return;
+    nodeOrder.clear();
+    drawOrder(scene, nodeOrder);
+    for (const Binding& b : bindings) {
+        if (!b.node->isRunning() || !b.listener->enabled) continue;
+        auto rank = std::find(nodeOrder.begin(), nodeOrder.end(), b.node) - nodeOrder.begin();
+        dispatchOrder.push_back({b, rank});
+    }
+    // Topmost first; listeners of one node in the order they were added. An insertion sort keeps
+    // equals in order without the scratch buffer a stable sort takes.
+    for (std::size_t i = 1; i < dispatchOrder.size(); ++i) {
+        Ranked moving = dispatchOrder[i];
+        std::size_t j = i;
+        for (; j > 0 && dispatchOrder[j - 1].rank < moving.rank; --j)
+            dispatchOrder[j] = dispatchOrder[j - 1];
+        dispatchOrder[j] = moving;
+    }
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 at, int touchId) {
@@ -81,8 +90,10 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 at, int touchId) {
         touchActive = true;
         touch.begin(touchId, at);
         claimed.clear();
-        for (const Binding& b : orderedForDispatch()) {
-            EventListenerTouchOneByOne* l = b.listener;
+        orderForDispatch();
+        // A handler may unbind listeners meanwhile; they stay alive until the frame ends.
+        for (std::size_t i = 0; i < dispatchOrder.size(); ++i) {
+            EventListenerTouchOneByOne* l = dispatchOrder[i].binding.listener;
             if (!bound(l) || !l->onTouchBegan) continue;
             l->retain();
             bool claims = l->onTouchBegan(&touch, &event);
@@ -95,7 +106,13 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 at, int touchId) {
     }
     if (!touchActive || touchId != touch.getID()) return;
     touch.moveTo(at);
-    std::vector<EventListenerTouchOneByOne*> targets = claimed;
+    // The claimed list may change under the handlers; a handler that sends a touch phase of its
+    // own gets a list of its own.
+    std::vector<EventListenerTouchOneByOne*> nested;
+    std::vector<EventListenerTouchOneByOne*>& targets = delivering ? nested : phaseTargets;
+    targets.assign(claimed.begin(), claimed.end());
+    bool outer = !delivering;
+    delivering = true;
     for (EventListenerTouchOneByOne* l : targets) {
         if (std::find(claimed.begin(), claimed.end(), l) == claimed.end()) continue;
         l->retain();
@@ -105,6 +122,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 at, int touchId) {
             l->onTouchCancelled(&touch, &event);
         l->release();
     }
+    if (outer) delivering = false;
     if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
         touchActive = false;
         claimed.clear();

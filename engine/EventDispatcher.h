@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/Touch.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -56,11 +57,21 @@ private:
         EventListenerTouchOneByOne* listener;
         Node* node;
     };
-    std::vector<Binding> orderedForDispatch() const;
+    struct Ranked {
+        Binding binding;
+        std::ptrdiff_t rank;
+    };
+    // Fills dispatchOrder with the live listeners, topmost drawn node first.
+    void orderForDispatch();
     bool bound(const EventListenerTouchOneByOne* listener) const;
 
     std::vector<Binding> bindings;
     std::vector<EventListenerTouchOneByOne*> claimed;
+    // Kept between touches so that a tap allocates nothing.
+    std::vector<Node*> nodeOrder;
+    std::vector<Ranked> dispatchOrder;
+    std::vector<EventListenerTouchOneByOne*> phaseTargets;
+    bool delivering = false;
     Touch touch;
     bool touchActive = false;
 };

@@ -22,6 +22,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
         searchPaths.insert(searchPaths.begin(), path);
     else
         searchPaths.push_back(path);
+    ++searchPathChanges;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,14 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    void setSearchPaths(std::vector<std::string> paths) { searchPaths = std::move(paths); }
+    void setSearchPaths(std::vector<std::string> paths) {
+        searchPaths = std::move(paths);
+        ++searchPathChanges;
+    }
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths; }
+    // Goes up whenever the search path changes, so that paths found earlier can be looked up again.
+    uint64_t getSearchPathChanges() const { return searchPathChanges; }
 
     // Writes `data` as the whole of the file at `path` (not an asset: a report, a picture, a
     // recording). False, with `error` saying why, when any of it did not reach the file.
@@ -43,6 +49,7 @@ public:
 
 private:
     std::vector<std::string> searchPaths;
+    uint64_t searchPathChanges = 0;
     std::vector<std::string> missing;
     std::vector<std::string> broken;
     bool strictAssets = false;

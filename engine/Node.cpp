@@ -15,7 +15,9 @@ namespace {
 uint64_t nextOrderOfArrival = 1;
 }
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
 Node::~Node() {
     for (Node* child : children) {
@@ -28,16 +30,29 @@ Node::~Node() {
     }
 }
 
-void Node::setPosition(Vec2 p) { position = p; }
-void Node::setAnchorPoint(Vec2 a) { anchorPoint = a; }
-void Node::setContentSize(Size s) { contentSize = s; }
+void Node::setPosition(Vec2 p) {
+    position = p;
+    transformStale = true;
+}
+void Node::setAnchorPoint(Vec2 a) {
+    anchorPoint = a;
+    transformStale = true;
+}
+void Node::setContentSize(Size s) {
+    contentSize = s;
+    transformStale = true;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
 }
 
-void Node::addChild(Node* child) { addChild(child, child->localZOrder, child->tag); }
-void Node::addChild(Node* child, int z) { addChild(child, z, child->tag); }
+void Node::addChild(Node* child) {
+    addChild(child, child->localZOrder, child->tag);
+}
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child->tag);
+}
 
 void Node::addChild(Node* child, int z, int t) {
     if (child == nullptr || child->parent != nullptr) return;
@@ -55,18 +70,33 @@ void Node::insertChild(Node* child, int z) {
     auto at = std::upper_bound(children.begin(), children.end(), z,
                                [](int zz, const Node* n) { return zz < n->localZOrder; });
     children.insert(at, child);
+    didPlaceChild(child);
+}
+
+std::vector<Node*>::iterator Node::findChild(const Node* child) {
+    // The list is sorted by (z, arrival) and arrivals are unique, so the key finds the one place
+    // the child can be without walking the list.
+    if (child == nullptr || child->parent != this) return children.end();
+    auto at = std::lower_bound(children.begin(), children.end(), child, drawsBefore);
+    return at != children.end() && *at == child ? at : children.end();
 }
 
 void Node::reorderChild(Node* child, int z) {
-    auto it = std::find(children.begin(), children.end(), child);
+    auto it = findChild(child);
     if (it == children.end()) return;
+    willUnplaceChild(child);
     children.erase(it);
     insertChild(child, z);
 }
 
+void Node::didPlaceChild(Node*) {}
+void Node::willUnplaceChild(Node*) {}
+
 void Node::setLocalZOrder(int z) {
-    if (parent != nullptr) parent->reorderChild(this, z);
-    else localZOrder = z;
+    if (parent != nullptr)
+        parent->reorderChild(this, z);
+    else
+        localZOrder = z;
 }
 
 void Node::removeFromParentAndCleanup(bool cleanupToo) {
@@ -74,8 +104,9 @@ void Node::removeFromParentAndCleanup(bool cleanupToo) {
 }
 
 void Node::removeChild(Node* child, bool cleanupToo) {
-    auto it = std::find(children.begin(), children.end(), child);
+    auto it = findChild(child);
     if (it == children.end()) return;
+    willUnplaceChild(child);
     children.erase(it);
     detachChild(child, cleanupToo);
 }
@@ -93,9 +124,12 @@ void Node::removeChildByTag(int t, bool cleanupToo) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanupToo) {
+    for (Node* child : children)
+        willUnplaceChild(child);
     std::vector<Node*> old;
     old.swap(children);
-    for (Node* child : old) detachChild(child, cleanupToo);
+    for (Node* child : old)
+        detachChild(child, cleanupToo);
     // Hand the list's room back for the next children, unless a handler has begun a new list.
     if (children.empty()) {
         old.clear();
@@ -115,7 +149,9 @@ Node* Node::getChildByName(const std::string& n) const {
     return nullptr;
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!transformStale) return toParent;
+    transformStale = false;
     // translate(position) * rotate(clockwise) * scale * translate(-anchor)
     float radians = rotation * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(radians);
@@ -128,23 +164,32 @@ AffineTransform Node::getNodeToParentTransform() const {
     t.d = c * scaleY;
     t.tx = position.x - (t.a * ap.x + t.c * ap.y);
     t.ty = position.y - (t.b * ap.x + t.d * ap.y);
-    return t;
+    toParent = t;
+    return toParent;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent; p != nullptr; p = p->parent) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = parent; p != nullptr; p = p->parent)
+        t = p->getNodeToParentTransform() * t;
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
-
-Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize.width, contentSize.height));
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 p) const { return getWorldToNodeTransform().apply(p); }
-Vec2 Node::convertToWorldSpace(Vec2 p) const { return getNodeToWorldTransform().apply(p); }
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(
+        Rect(0, 0, contentSize.width, contentSize.height));
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 p) const {
+    return getWorldToNodeTransform().apply(p);
+}
+Vec2 Node::convertToWorldSpace(Vec2 p) const {
+    return getNodeToWorldTransform().apply(p);
+}
 Vec2 Node::convertToNodeSpaceAR(Vec2 p) const {
     return convertToNodeSpace(p) - getAnchorPointInPoints();
 }
@@ -188,8 +233,12 @@ void Node::cleanup() {
     forEachChild([](Node* child) { child->cleanup(); }, [](const Node*) { return true; });
 }
 
-void Node::scheduleUpdate() { Director::getInstance()->getScheduler()->scheduleUpdate(this); }
-void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    Director::getInstance()->getScheduler()->scheduleUpdate(this);
+}
+void Node::unscheduleUpdate() {
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
@@ -204,7 +253,9 @@ void Node::unschedule(const std::string& key) {
 bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(this, key);
 }
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::getInstance()->getScheduler()->unscheduleAll(this);
+}
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible) return;
@@ -213,7 +264,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     for (; i < children.size() && children[i]->localZOrder < 0; ++i)
         children[i]->visit(renderer, toWorld);
     draw(renderer, toWorld);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, toWorld);
+    for (; i < children.size(); ++i)
+        children[i]->visit(renderer, toWorld);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,14 +41,29 @@ public:
     Vec2 getAnchorPointInPoints() const;
     virtual void setContentSize(Size size);
     const Size& getContentSize() const { return contentSize; }
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
-    virtual void setScaleX(float s) { scaleX = s; }
-    virtual void setScaleY(float s) { scaleY = s; }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
+    virtual void setScaleX(float s) {
+        scaleX = s;
+        transformStale = true;
+    }
+    virtual void setScaleY(float s) {
+        scaleY = s;
+        transformStale = true;
+    }
     float getScaleX() const { return scaleX; }
     float getScaleY() const { return scaleY; }
     float getScale() const { return scaleX; }
-    void setRotation(float degrees) { rotation = degrees; }
+    void setRotation(float degrees) {
+        rotation = degrees;
+        transformStale = true;
+    }
     float getRotation() const { return rotation; }
 
     // Look.
@@ -82,12 +98,18 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return children; }
+    // Whether `a` comes before `b` in their parent's draw order (lower z, then added earlier).
+    static bool drawsBefore(const Node* a, const Node* b) {
+        return a->localZOrder != b->localZOrder ? a->localZOrder < b->localZOrder
+                                                : a->orderOfArrival < b->orderOfArrival;
+    }
     std::size_t getChildrenCount() const { return children.size(); }
     Node* getParent() const { return parent; }
 
     // Geometry. The bounding box is the content rectangle in the parent's space.
     Rect getBoundingBox() const;
-    AffineTransform getNodeToParentTransform() const;
+    // Worked out again only after the placement changed: most nodes hold still most frames.
+    const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -118,13 +140,23 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
+protected:
+    // A child has just taken its place in the child list: added, or moved there by a reorder.
+    virtual void didPlaceChild(Node* child);
+    // A child is about to leave its place in the child list: removed, or moved by a reorder.
+    virtual void willUnplaceChild(Node* child);
+
 private:
     void insertChild(Node* child, int z);
+    // The child's place in the list, found by its draw-order key; end() if it is not ours.
+    std::vector<Node*>::iterator findChild(const Node* child);
     void detachChild(Node* child, bool cleanup);
     template <typename Visit, typename Needs> void forEachChild(Visit visit, Needs needs);
 
     Vec2 position;
     Vec2 anchorPoint;
+    mutable AffineTransform toParent;
+    mutable bool transformStale = true;
     Size contentSize;
     float scaleX = 1;
     float scaleY = 1;
@@ -139,6 +171,12 @@ private:
     std::string name;
     Node* parent = nullptr;
     std::vector<Node*> children;
+
+    // The scheduler's bookkeeping, so that it never searches its lists for a node.
+    friend class Scheduler;
+    static constexpr std::size_t noUpdateSlot = SIZE_MAX;
+    mutable std::size_t updateSlot = noUpdateSlot;
+    mutable int liveTimers = 0;
 };
 
 } // namespace engine

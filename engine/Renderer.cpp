@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -229,9 +230,12 @@ void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransf
         return deg < 0 ? deg + 360.0f : deg;
     };
     float sweep = 360.0f * percentage / 100.0f;
-    std::vector<Vec2> rim{{mid.x, top}};
+    // Twelve o'clock, the corners swept past, the edge point the sweep reaches: at most six.
+    std::array<Vec2, 6> rim;
+    std::size_t rimSize = 0;
+    rim[rimSize++] = {mid.x, top};
     for (Vec2 corner : {Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom), Vec2(left, top)})
-        if (angleOf(corner) < sweep) rim.push_back(corner);
+        if (angleOf(corner) < sweep) rim[rimSize++] = corner;
     float radians = sweep * std::numbers::pi_v<float> / 180.0f;
     Vec2 dir(std::sin(radians), std::cos(radians));
     float reach = std::numeric_limits<float>::max();
@@ -239,7 +243,7 @@ void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransf
     if (dir.x < -1e-6f) reach = std::min(reach, (left - mid.x) / dir.x);
     if (dir.y > 1e-6f) reach = std::min(reach, (top - mid.y) / dir.y);
     if (dir.y < -1e-6f) reach = std::min(reach, (bottom - mid.y) / dir.y);
-    rim.push_back(mid + dir * reach);
+    rim[rimSize++] = mid + dir * reach;
 
     if (batch->texture != tex) flush();
     batch->texture = tex;
@@ -253,9 +257,9 @@ void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransf
     };
     int centre = static_cast<int>(batch->vertices.size());
     batch->vertices.push_back(vertex(mid));
-    for (const Vec2& p : rim)
-        batch->vertices.push_back(vertex(p));
-    int rimCount = static_cast<int>(rim.size());
+    for (std::size_t i = 0; i < rimSize; ++i)
+        batch->vertices.push_back(vertex(rim[i]));
+    int rimCount = static_cast<int>(rimSize);
     for (int i = 1; i < rimCount; ++i) {
         batch->indices.push_back(centre);
         batch->indices.push_back(centre + i);

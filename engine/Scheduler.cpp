@@ -12,46 +12,75 @@ namespace {
 constexpr double timerEpsilon = 1e-6;
 } // namespace
 
+// Each node knows its place in the update list and how many live timers it has, so scheduling
+// and unscheduling never search; dead entries are only skipped, and swept out after a frame.
+
+Scheduler::~Scheduler() {
+    // Nodes that outlive the scheduler (kept in a pool) must not point into it.
+    for (UpdateEntry& e : updates)
+        if (e.alive) e.node->updateSlot = Node::noUpdateSlot;
+    for (Timer& t : timers)
+        if (t.alive) t.node->liveTimers = 0;
+}
+
+bool Scheduler::holdsSlot(const Node* node) const {
+    std::size_t slot = node->updateSlot;
+    return slot < updates.size() && updates[slot].node == node && updates[slot].alive;
+}
+
 void Scheduler::scheduleUpdate(Node* node) {
-    if (isUpdateScheduled(node)) return;
+    if (holdsSlot(node)) return;
+    node->updateSlot = updates.size();
     updates.push_back({node, true});
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {
-    for (UpdateEntry& e : updates)
-        if (e.node == node) e.alive = false;
-    if (!updating) compact();
+    dropUpdate(node);
+}
+
+void Scheduler::dropUpdate(const Node* node) {
+    if (holdsSlot(node)) {
+        updates[node->updateSlot].alive = false;
+        deadEntries = true;
+    }
+    node->updateSlot = Node::noUpdateSlot;
 }
 
 bool Scheduler::isUpdateScheduled(const Node* node) const {
-    return std::any_of(updates.begin(), updates.end(),
-                       [node](const UpdateEntry& e) { return e.alive && e.node == node; });
+    return holdsSlot(node);
+}
+
+void Scheduler::kill(Timer& timer) {
+    if (!timer.alive) return;
+    timer.alive = false;
+    --timer.node->liveTimers;
+    deadEntries = true;
 }
 
 void Scheduler::schedule(Node* node, std::function<void(float)> fn, float interval, bool once,
                          const std::string& key) {
     unschedule(node, key);
     timers.push_back({node, std::move(fn), interval, 0.0, once, true, key});
+    ++node->liveTimers;
 }
 
 void Scheduler::unschedule(const Node* node, const std::string& key) {
+    if (node->liveTimers == 0) return;
     for (Timer& t : timers)
-        if (t.alive && t.node == node && t.key == key) t.alive = false;
-    if (!updating) compact();
+        if (t.alive && t.node == node && t.key == key) kill(t);
 }
 
 bool Scheduler::isScheduled(const Node* node, const std::string& key) const {
-    return std::any_of(timers.begin(), timers.end(), [&](const Timer& t) {
-        return t.alive && t.node == node && t.key == key;
-    });
+    if (node->liveTimers == 0) return false;
+    return std::any_of(timers.begin(), timers.end(),
+                       [&](const Timer& t) { return t.alive && t.node == node && t.key == key; });
 }
 
 void Scheduler::unscheduleAll(const Node* node) {
-    for (UpdateEntry& e : updates)
-        if (e.node == node) e.alive = false;
+    dropUpdate(node);
+    if (node->liveTimers == 0) return;
     for (Timer& t : timers)
-        if (t.node == node) t.alive = false;
-    if (!updating) compact();
+        if (t.node == node) kill(t);
 }
 
 void Scheduler::update(float dt) {
@@ -77,7 +106,7 @@ void Scheduler::update(float dt) {
         Node* node = timers[i].node;
         float elapsed = static_cast<float>(timers[i].elapsed);
         if (timers[i].once) {
-            timers[i].alive = false;
+            kill(timers[i]);
         } else {
             timers[i].elapsed = timers[i].interval > 0
                                     ? std::max(0.0, timers[i].elapsed - timers[i].interval)
@@ -98,7 +127,11 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::compact() {
+    if (!deadEntries) return;
+    deadEntries = false;
     std::erase_if(updates, [](const UpdateEntry& e) { return !e.alive; });
+    for (std::size_t i = 0; i < updates.size(); ++i)
+        updates[i].node->updateSlot = i;
     std::erase_if(timers, [](const Timer& t) { return !t.alive; });
 }
 

@@ -14,6 +14,11 @@ class Node;
 // time does not advance).
 class Scheduler {
 public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     void scheduleUpdate(Node* node);
     void unscheduleUpdate(Node* node);
     bool isUpdateScheduled(const Node* node) const;
@@ -43,11 +48,17 @@ private:
         std::string key;
     };
 
+    void kill(Timer& timer);
+    // Whether the node's recorded place in the update list is a live entry for it here.
+    bool holdsSlot(const Node* node) const;
+    void dropUpdate(const Node* node);
+    // Sweeps out the dead entries (after a frame; never while a frame's callbacks run).
     void compact();
 
     std::vector<UpdateEntry> updates;
     std::vector<Timer> timers;
     bool updating = false;
+    bool deadEntries = false;
 };
 
 } // namespace engine

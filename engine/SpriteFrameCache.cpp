@@ -191,8 +191,14 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    // Most calls come from sprites of sheets loaded long ago: the name as asked for answers them
+    // without building a file name.
+    if (loadedNames.find(plist) != loadedNames.end()) return true;
     std::string file = sheetFileName(plist);
-    if (loadedSheets.count(file) != 0) return true;
+    if (loadedSheets.count(file) != 0) {
+        loadedNames.insert(plist);
+        return true;
+    }
     if (failedSheets.count(file) != 0) return false;
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     if (path.empty()) {
@@ -213,6 +219,21 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return false;
     }
     loadedSheets.insert(file);
+    loadedNames.insert(plist);
+    return true;
+}
+
+bool SpriteFrameCache::preloadSpriteFramesWithFile(const std::string& plist) {
+    if (!addSpriteFramesWithFile(plist)) return false;
+    std::string file = sheetFileName(plist);
+    Texture* read = nullptr;
+    for (const auto& [frameName, sheet] : frameSheets) {
+        if (sheet != file) continue;
+        Texture* texture = frames.at(frameName)->getTexture();
+        if (texture == read || texture == nullptr) continue;
+        texture->getPixelSize();
+        read = texture;
+    }
     return true;
 }
 
@@ -257,6 +278,7 @@ bool SpriteFrameCache::addSheet(const std::string& xml, const std::string& file)
         if (!inserted) {
             it->second->release();
             it->second = frame;
+            ++frameChanges;
         }
         frameSheets[f.name] = file;
     }
@@ -276,6 +298,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         if (it->second->getReferenceCount() == 1) {
             it->second->release();
             it = frames.erase(it);
+            ++frameChanges;
         } else {
             ++it;
         }
@@ -291,9 +314,11 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         ++it;
     }
     loadedSheets.swap(stillLoaded);
+    loadedNames.clear();
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    if (!frames.empty()) ++frameChanges;
     for (auto& [name, frame] : frames) {
         (void)name;
         frame->release();
@@ -301,6 +326,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     frames.clear();
     frameSheets.clear();
     loadedSheets.clear();
+    loadedNames.clear();
 }
 
 } // namespace engine

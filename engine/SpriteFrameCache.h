@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,9 @@ public:
     // again does nothing. A missing or malformed sheet is reported once and adds no frames;
     // returns whether the sheet is loaded.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // Loads the sheet and reads its texture's pixels now, so that its first use in play does
+    // neither (a scene's set-up calls it for what the scene will show).
+    bool preloadSpriteFramesWithFile(const std::string& plist);
     // Parses sheet text; when it names no texture file, "<sheetName>.png" is used. The texture is
     // looked up in the asset path (the first folder that has it wins, as for every asset), and
     // a texture name that leaves the asset folders ("/...", "../...") refuses the sheet.
@@ -34,6 +38,9 @@ public:
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
     std::size_t frameCount() const { return frames.size(); }
+    // Goes up whenever a frame is dropped or replaced by one of the same name, so that lists of
+    // frames kept elsewhere (without a reference) know to be built again.
+    static uint64_t getFrameChanges() { return frameChanges; }
     std::vector<std::string> getFrameNames() const {
         std::vector<std::string> names;
         for (const auto& entry : frames)
@@ -47,9 +54,12 @@ private:
     // The texture is looked up in the asset path, relative to the sheet's own folder.
     bool addSheet(const std::string& xml, const std::string& file);
 
+    static inline uint64_t frameChanges = 0;
     std::map<std::string, SpriteFrame*> frames;
     std::map<std::string, std::string> frameSheets;
     std::set<std::string> loadedSheets;
+    // The names loaded sheets were asked for by, "<name>" or "<name>.plist".
+    std::set<std::string, std::less<>> loadedNames;
     std::set<std::string> failedSheets;
 };
 

@@ -1,6 +1,7 @@
 // The desktop entry: read the command line, set up the engine, run the game.
 #include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/FrameProfile.h"
 #include "app/GameApplication.h"
 #include "app/RunReport.h"
 #include "app/Screens.h"
@@ -72,6 +73,21 @@ bool startTrace(const std::string& path) {
     return true;
 }
 
+// The frame costs go into the report; the bot's turn counts as part of its frame.
+void startProfile(engine::HeadlessPlatform& headless, std::shared_ptr<AutoPlayer> bot,
+                  long frames) {
+    auto profile = std::make_shared<FrameProfile>(frames);
+    headless.setBeforeFrame([profile, bot](long) {
+        profile->frameBegins();
+        if (bot) bot->beforeFrame();
+    });
+    headless.setFrameTimer([profile](const engine::HeadlessPlatform::FrameTiming& frame) {
+        profile->frameEnds(frame.stepUs, frame.drawUs);
+    });
+    RunReport::addSection(
+        [profile](nlohmann::ordered_json& report) { report["perf"] = profile->summary(); });
+}
+
 std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
     std::shared_ptr<AutoPlayer> bot = options.autoplay ? std::make_shared<AutoPlayer>() : nullptr;
     if (options.headless) {
@@ -79,6 +95,7 @@ std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
             options.frameSize.value_or(engine::Size(1920, 1080)));
         headless->setFrameLimit(options.frames.value_or(1));
         if (bot) headless->setBeforeFrame([bot](long) { bot->beforeFrame(); });
+        if (options.profile) startProfile(*headless, bot, options.frames.value_or(1));
         if (!options.screenshot.empty())
             headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
         return headless;

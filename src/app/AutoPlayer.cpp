@@ -35,9 +35,12 @@ bool isLivingCat(const Enemy* enemy) {
 
 } // namespace
 
+// The bot reads the area's kept lists: every tap ends the look that found its target, so no list
+// changes under a loop.
+
 bool AutoPlayer::usePowerupInCrowd() {
     int close = 0;
-    for (Enemy* enemy : GameArea::getCurrentEnemies())
+    for (Enemy* enemy : GameArea::enemiesInPlay())
         if (isLivingCat(enemy) && screenCentre(enemy).x < crowdX) ++close;
     if (close < crowdSize) return false;
     std::vector<PowerupBar*> bars = GameArea::childrenOfKind<PowerupBar>();
@@ -56,7 +59,7 @@ bool AutoPlayer::usePowerupInCrowd() {
 }
 
 bool AutoPlayer::collectCrate() {
-    for (CrateBase* crate : GameArea::getCurrentPickups()) {
+    for (CrateBase* crate : GameArea::pickupsInPlay()) {
         engine::Vec2 at = screenCentre(crate);
         if (at.x <= 0 || at.x >= VisualConstants::gameWidth) continue;
         tap(at.x, at.y);
@@ -74,7 +77,7 @@ void AutoPlayer::tap(float x, float y) {
 
 bool AutoPlayer::callHeavyAlly(int catsOnScreen) {
     if (heavyAllyWait > 0 || catsOnScreen < crowdForHeavyAlly) return false;
-    for (PlayableBase* ally : GameArea::childrenOfKind<PlayableBase>()) {
+    for (PlayableBase* ally : GameArea::partyInPlay()) {
         int id = ally->getAllyId();
         bool heavy = !ally->getIsPlayable() && AllyData::isAllyId(id) &&
                      AllyData::allyData[id].allyType == AllyData::TYPE_HEAVY;
@@ -103,7 +106,7 @@ void AutoPlayer::beforeFrame() {
     if (GameArea::getCurrentGameArea() == nullptr || state->paused || !state->waveInProgress)
         return;
     PlayableBase* player = nullptr;
-    for (PlayableBase* character : GameArea::childrenOfKind<PlayableBase>())
+    for (PlayableBase* character : GameArea::partyInPlay())
         if (character->getIsPlayable()) player = character;
     if (player == nullptr) return;
     if (usePowerupInCrowd() || collectCrate()) return;
@@ -127,7 +130,7 @@ void AutoPlayer::beforeFrame() {
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
     int catsOnScreen = 0;
-    for (Enemy* enemy : GameArea::getCurrentEnemies()) {
+    for (Enemy* enemy : GameArea::enemiesInPlay()) {
         if (!isLivingCat(enemy)) continue;
         engine::Vec2 at = screenCentre(enemy);
         if (at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;

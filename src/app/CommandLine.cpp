@@ -40,7 +40,7 @@ std::string CommandLine::usage() {
                "               [--assets DIR] [--seed N] [--start SCREEN] [--headless] [--frames "
                "N]\n"
                "               [--autoplay] [--invincible] [--screenshot FILE] [--report FILE|-]\n"
-               "               [--trace FILE] [--strict-assets] [--help]\n"
+               "               [--trace FILE] [--profile] [--strict-assets] [--help]\n"
                "SCREEN: ") +
            Screens::names() + " (wave:Z-W is 1-based; default: title)\n" +
            "  --headless      run without a window or sound device, 60 steps per second of game\n"
@@ -49,6 +49,7 @@ std::string CommandLine::usage() {
            "  --screenshot    write the last frame to a PNG\n"
            "  --report        write a JSON summary of the run at exit (- for stdout)\n"
            "  --trace         write one JSON line per game event\n"
+           "  --profile       (headless) draw every frame and add its costs to the report\n"
            "  --strict-assets treat any missing frame, sound or font as a failure\n";
 }
 
@@ -120,12 +121,18 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             if (!value(out.report)) return Result::ERROR;
         } else if (arg == "--trace") {
             if (!value(out.trace)) return Result::ERROR;
+        } else if (arg == "--profile") {
+            out.profile = true;
         } else if (arg == "--strict-assets") {
             out.strictAssets = true;
         } else {
             error = "unknown option '" + arg + "' (see --help)";
             return Result::ERROR;
         }
+    }
+    if (out.profile && !out.headless) {
+        error = "--profile needs --headless (it times the headless frames)";
+        return Result::ERROR;
     }
     return Result::RUN;
 }

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string screenshot;
     std::string report;
     std::string trace;
+    bool profile = false;
     bool strictAssets = false;
     bool help = false;
 

@@ -10,6 +10,8 @@
 
 #include "engine/Director.h"
 
+#include <string_view>
+
 namespace GameEvents {
 
 namespace {
@@ -20,9 +22,16 @@ Tallies& mutableTallies() {
 long currentFrame() { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); }
 } // namespace
 
+// The trace's fields are only built while a trace is being written: play allocates nothing for
+// events nobody records.
 void spawn(int enemyType, float x, float y) {
-    ++mutableTallies().spawned[EnemyType::name(enemyType)];
-    Trace::event("spawn", {{"type", EnemyType::name(enemyType)}, {"x", x}, {"y", y}});
+    std::map<std::string, int, std::less<>>& spawned = mutableTallies().spawned;
+    std::string_view name = EnemyType::name(enemyType);
+    auto counted = spawned.find(name);
+    if (counted == spawned.end()) counted = spawned.emplace(name, 0).first;
+    ++counted->second;
+    if (Trace::isOpen())
+        Trace::event("spawn", {{"type", EnemyType::name(enemyType)}, {"x", x}, {"y", y}});
 }
 
 void kill(int enemyType, int money) {
@@ -35,11 +44,12 @@ void kill(int enemyType, int money) {
     default: break;
     }
     if (GameState::getInstance()->gameMode == 1) ++t.survivalKills;
-    Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
+    if (Trace::isOpen())
+        Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
 }
 
 void damage(int amount, int health) {
-    Trace::event("damage", {{"amount", amount}, {"health", health}});
+    if (Trace::isOpen()) Trace::event("damage", {{"amount", amount}, {"health", health}});
 }
 
 void waveEnd(int zone, int wave) {
@@ -65,12 +75,13 @@ void crateDropped() {
 
 void pickup(int kind, float x, float y) {
     ++mutableTallies().cratesCollected;
-    Trace::event("pickup", {{"kind", PickupConfig::name(kind)}, {"x", x}, {"y", y}});
+    if (Trace::isOpen())
+        Trace::event("pickup", {{"kind", PickupConfig::name(kind)}, {"x", x}, {"y", y}});
 }
 
 void powerup(int kind) {
     ++mutableTallies().powerupsUsed;
-    Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
+    if (Trace::isOpen()) Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
 }
 
 void survivalRun(int difficulty) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ void survivalRun(int difficulty);
 void achievement(int id, const std::string& title);
 
 struct Tallies {
-    std::map<std::string, int> spawned;  // by EnemyType name
+    std::map<std::string, int, std::less<>> spawned; // by EnemyType name
     int standardKills = 0;
     int hoverKills = 0;
     int headKills = 0;

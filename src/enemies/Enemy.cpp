@@ -15,7 +15,7 @@ constexpr engine::Color3B normalColor{255, 255, 255};
 
 // The player's character in the current area; the first character there if none claims it.
 PlayableBase* findPlayer() {
-    std::vector<PlayableBase*> characters = GameArea::childrenOfKind<PlayableBase>();
+    const std::vector<PlayableBase*>& characters = GameArea::partyInPlay();
     for (PlayableBase* character : characters)
         if (character->getIsPlayable()) return character;
     return characters.empty() ? nullptr : characters.front();
@@ -45,9 +45,13 @@ void Enemy::update(float dt) {
     step(dt);
 }
 
-float Enemy::getHorizontalSpeed() { return horizontalSpeed; }
+float Enemy::getHorizontalSpeed() {
+    return horizontalSpeed;
+}
 
-bool Enemy::isAlive() { return true; }
+bool Enemy::isAlive() {
+    return true;
+}
 
 void Enemy::dealDamage(int amount) {
     health -= static_cast<float>(amount);
@@ -66,7 +70,9 @@ void Enemy::flashOff() {
     flashTimer = 0;
 }
 
-void Enemy::dealDamageToPlayer() { dealDamageToPlayer(static_cast<int>(damage)); }
+void Enemy::dealDamageToPlayer() {
+    dealDamageToPlayer(static_cast<int>(damage));
+}
 
 void Enemy::dealDamageToPlayer(int amount) {
     // Every character shares the one health value; any of them can take the hit.

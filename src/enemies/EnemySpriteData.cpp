@@ -35,3 +35,40 @@ const SpriteData EnemySpriteData::headCatFast{sheet, "headCatFast", 8};
 const SpriteData EnemySpriteData::mechPawsMove{sheet, "mechPawsMove", 4};
 const SpriteData EnemySpriteData::mechPawsAttack{sheet, "mechPawsAttack", 6};
 const SpriteData EnemySpriteData::mechPawsStationary{sheet, "mechPawsMove", 1};
+
+std::span<const SpriteData* const> EnemySpriteData::all() {
+    static constexpr const SpriteData* every[] = {
+    &EnemySpriteData::standardNormalWalk,
+    &EnemySpriteData::standardNormalAttack,
+    &EnemySpriteData::standardNormalDeath,
+    &EnemySpriteData::standardStrongWalk,
+    &EnemySpriteData::standardStrongAttack,
+    &EnemySpriteData::standardStrongDeath,
+    &EnemySpriteData::standardFastWalk,
+    &EnemySpriteData::standardFastAttack,
+    &EnemySpriteData::standardFastDeath,
+    &EnemySpriteData::hoverNormalMove,
+    &EnemySpriteData::hoverNormalStationary,
+    &EnemySpriteData::hoverNormalCharging,
+    &EnemySpriteData::hoverNormalDeath,
+    &EnemySpriteData::headCatBrindle,
+    &EnemySpriteData::headCatBrindleSaved,
+    &EnemySpriteData::headCatFizzleBop,
+    &EnemySpriteData::headCatFizzleBopSaved,
+    &EnemySpriteData::headCatRolloBask,
+    &EnemySpriteData::headCatRolloBaskSaved,
+    &EnemySpriteData::headCatZub,
+    &EnemySpriteData::headCatZubSaved,
+    &EnemySpriteData::headCatMopsy9,
+    &EnemySpriteData::headCatMopsy9Saved,
+    &EnemySpriteData::headCatFennick,
+    &EnemySpriteData::headCatFennickSaved,
+    &EnemySpriteData::headCatNormal,
+    &EnemySpriteData::headCatStrong,
+    &EnemySpriteData::headCatFast,
+    &EnemySpriteData::mechPawsMove,
+    &EnemySpriteData::mechPawsAttack,
+    &EnemySpriteData::mechPawsStationary,
+    };
+    return every;
+}

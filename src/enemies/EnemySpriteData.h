@@ -2,6 +2,8 @@
 
 #include "framework/SpriteData.h"
 
+#include <span>
+
 // The cats' animations, all on the enemy sheet.
 struct EnemySpriteData {
     static const SpriteData standardNormalWalk;
@@ -35,4 +37,7 @@ struct EnemySpriteData {
     static const SpriteData mechPawsMove;
     static const SpriteData mechPawsAttack;
     static const SpriteData mechPawsStationary;
+
+    // Every one of the above (to put their frame lists together ahead of play).
+    static std::span<const SpriteData* const> all();
 };

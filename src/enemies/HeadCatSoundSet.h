@@ -19,6 +19,13 @@ public:
     const std::string* getZombieSoundFile(int type) const;
     const std::string* getDeathSoundFile(int type) const;
     const std::string* getSavedSoundFile(int type) const;
+    // Every line of every speaker (to load them ahead of play).
+    template <typename Visit> void forEachFile(Visit visit) const {
+        for (const Group* group : {&zombie, &death, &saved})
+            for (const std::vector<std::string>& speaker : *group)
+                for (const std::string& file : speaker)
+                    visit(file);
+    }
 
 private:
     using Group = std::array<std::vector<std::string>, speakerCount>;

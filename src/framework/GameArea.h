@@ -2,14 +2,17 @@
 
 #include "framework/GameObject.h"
 
+#include <cstdint>
 #include <vector>
 
 class Bullet;
 class CrateBase;
 class Enemy;
+class PlayableBase;
 
 // The container of one wave's world: the party, the scenery, the spawner and every live gameplay
-// object. The lists it hands out are of its direct children, for use at once.
+// object. It keeps its cats, crates, shots and party members in lists of their own as they come
+// and go, in child order, so nobody searches the children for them.
 class GameArea : public GameObject {
 public:
     static GameArea* create();
@@ -19,9 +22,20 @@ public:
 
     static GameArea* getCurrentGameArea() { return currentGameArea; }
     static void clearGameAreaInstance() { currentGameArea = nullptr; }
+
+    // Copies, safe to act on while the objects leave the area.
     static std::vector<Enemy*> getCurrentEnemies();
     static std::vector<CrateBase*> getCurrentPickups();
     static std::vector<Bullet*> getCurrentBullets();
+    // The kept lists of the current area (empty when there is none), for reading at once: they
+    // change as soon as an object comes or goes.
+    static const std::vector<Enemy*>& enemiesInPlay();
+    static const std::vector<CrateBase*>& pickupsInPlay();
+    static const std::vector<Bullet*>& bulletsInPlay();
+    static const std::vector<PlayableBase*>& partyInPlay();
+    // Goes up whenever a shot joins or leaves any area (the hit scan's boxes are kept until it
+    // does, or until the frame ends).
+    static uint64_t getBulletListChanges() { return bulletListChanges; }
 
     // Direct children of the current area that are a T (or derive from one), in child order.
     template <typename T> static std::vector<T*> childrenOfKind() {
@@ -32,6 +46,16 @@ public:
         return out;
     }
 
+protected:
+    void didPlaceChild(engine::Node* child) override;
+    void willUnplaceChild(engine::Node* child) override;
+
 private:
+    std::vector<Enemy*> enemies;
+    std::vector<CrateBase*> pickups;
+    std::vector<Bullet*> bullets;
+    std::vector<PlayableBase*> party;
+
     static inline GameArea* currentGameArea = nullptr;
+    static inline uint64_t bulletListChanges = 0;
 };

@@ -8,7 +8,9 @@
 
 #include <vector>
 
-GameObject* GameObject::create() { return engine::createAutoreleased<GameObject>(); }
+GameObject* GameObject::create() {
+    return engine::createAutoreleased<GameObject>();
+}
 
 bool GameObject::init() {
     gameSprite = GameSprite::create();
@@ -23,12 +25,24 @@ void GameObject::beginStep(float) {}
 void GameObject::step(float) {}
 void GameObject::endStep(float) {}
 void GameObject::animationEnd() {}
-bool GameObject::onTouchStart(engine::Touch*, engine::Event*) { return false; }
-bool GameObject::onTouchRelease(engine::Touch*, engine::Event*) { return false; }
-bool GameObject::onTouchMove(engine::Touch*, engine::Event*) { return false; }
-bool GameObject::onGlobalTouchStart(engine::Touch*, engine::Event*) { return false; }
-bool GameObject::onGlobalTouchRelease(engine::Touch*, engine::Event*) { return false; }
-bool GameObject::onGlobalTouchMove(engine::Touch*, engine::Event*) { return false; }
+bool GameObject::onTouchStart(engine::Touch*, engine::Event*) {
+    return false;
+}
+bool GameObject::onTouchRelease(engine::Touch*, engine::Event*) {
+    return false;
+}
+bool GameObject::onTouchMove(engine::Touch*, engine::Event*) {
+    return false;
+}
+bool GameObject::onGlobalTouchStart(engine::Touch*, engine::Event*) {
+    return false;
+}
+bool GameObject::onGlobalTouchRelease(engine::Touch*, engine::Event*) {
+    return false;
+}
+bool GameObject::onGlobalTouchMove(engine::Touch*, engine::Event*) {
+    return false;
+}
 void GameObject::update(float) {}
 
 void GameObject::stepUnlessPaused(float dt) {
@@ -46,18 +60,38 @@ void GameObject::setGameSprite(GameSprite* other) {
     gameSprite->setSpriteFrames(other->getSpriteFrames());
 }
 
-void GameObject::dispatchTouch(engine::Touch* touch, engine::Event* event, Hook global,
-                               Hook local,
+namespace {
+
+// The child lists a touch is handed down, one per depth of the tree. Kept between touches so a
+// tap allocates nothing once the deepest, widest tree has been seen.
+std::vector<std::vector<engine::Node*>>& touchSnapshots() {
+    static std::vector<std::vector<engine::Node*>> lists;
+    return lists;
+}
+std::size_t touchDepth = 0;
+
+} // namespace
+
+void GameObject::dispatchTouch(engine::Touch* touch, engine::Event* event, Hook global, Hook local,
                                void (GameObject::*recurse)(engine::Touch*, engine::Event*)) {
     (this->*global)(touch, event);
     engine::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (gameSprite->getCollisionBox().containsPoint(p)) (this->*local)(touch, event);
-    // Hold references: a handler may remove any of these from the tree.
-    std::vector<engine::Node*> snapshot(getChildren().begin(), getChildren().end());
-    for (engine::Node* n : snapshot) n->retain();
-    for (engine::Node* n : snapshot)
-        if (auto* child = dynamic_cast<GameObject*>(n)) (child->*recurse)(touch, event);
-    for (engine::Node* n : snapshot) n->release();
+    // Hold references: a handler may remove any of these from the tree. The list is reached by
+    // index each time, as a deeper call may grow the list of lists and move it.
+    std::vector<std::vector<engine::Node*>>& lists = touchSnapshots();
+    std::size_t depth = touchDepth++;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    lists[depth].assign(getChildren().begin(), getChildren().end());
+    for (engine::Node* n : lists[depth])
+        n->retain();
+    for (std::size_t i = 0; i < lists[depth].size(); ++i)
+        if (auto* child = dynamic_cast<GameObject*>(lists[depth][i]))
+            (child->*recurse)(touch, event);
+    for (engine::Node* n : lists[depth])
+        n->release();
+    lists[depth].clear();
+    --touchDepth;
 }
 
 void GameObject::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {

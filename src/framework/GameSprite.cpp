@@ -9,8 +9,85 @@
 #include "engine/Texture.h"
 
 #include <cmath>
+#include <map>
+#include <string_view>
+#include <tuple>
 
-GameSprite* GameSprite::create() { return engine::createAutoreleased<GameSprite>(); }
+namespace {
+
+// The frame lists of animations put together before, by sheet, base name and frame count, so
+// that putting an animation on again (a cat's death, Tom's next damage stage) builds no names
+// and no list. The frames belong to the sheet cache and are not retained here: whenever it drops
+// or replaces any frame, every list is built again.
+class AnimationLists {
+public:
+    struct Key {
+        std::string sheet;
+        std::string baseName;
+        int frameCount;
+    };
+    struct KeyView {
+        std::string_view sheet;
+        std::string_view baseName;
+        int frameCount;
+    };
+    struct Less {
+        using is_transparent = void;
+        template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+            return std::tie(a.sheet, a.baseName, a.frameCount) <
+                   std::tie(b.sheet, b.baseName, b.frameCount);
+        }
+    };
+
+    const std::vector<engine::SpriteFrame*>& get(const std::string& sheet,
+                                                 const std::string& baseName, int frameCount) {
+        forgetIfFramesChanged();
+        auto found = lists.find(KeyView{sheet, baseName, frameCount});
+        if (found != lists.end()) return found->second;
+        GameSprite::cacheSprites(sheet);
+        std::vector<engine::SpriteFrame*> list;
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        for (int n = 1; n <= frameCount; ++n) {
+            // In a name kept for the purpose, whose room outgrows the longest name once.
+            name.assign(baseName);
+            name += std::to_string(n);
+            // A missing frame is reported by the cache and left out, so the animation still
+            // plays. Such a list is not kept, so the gap is reported each time it is asked for.
+            if (engine::SpriteFrame* f = cache->getSpriteFrameByName(name)) list.push_back(f);
+        }
+        if (static_cast<int>(list.size()) != frameCount) {
+            incomplete = std::move(list);
+            return incomplete;
+        }
+        // Loading the sheet may itself have replaced frames other lists hold.
+        forgetIfFramesChanged();
+        return lists.emplace(Key{sheet, baseName, frameCount}, std::move(list)).first->second;
+    }
+
+private:
+    void forgetIfFramesChanged() {
+        uint64_t now = engine::SpriteFrameCache::getFrameChanges();
+        if (now == framesAsOf) return;
+        lists.clear();
+        framesAsOf = now;
+    }
+
+    std::map<Key, std::vector<engine::SpriteFrame*>, Less> lists;
+    std::vector<engine::SpriteFrame*> incomplete;
+    std::string name;
+    uint64_t framesAsOf = engine::SpriteFrameCache::getFrameChanges();
+};
+
+AnimationLists& animationLists() {
+    static AnimationLists shared;
+    return shared;
+}
+
+} // namespace
+
+GameSprite* GameSprite::create() {
+    return engine::createAutoreleased<GameSprite>();
+}
 
 bool GameSprite::init() {
     if (!engine::Sprite::init()) return false;
@@ -19,11 +96,17 @@ bool GameSprite::init() {
 }
 
 GameSprite::~GameSprite() {
-    for (engine::SpriteFrame* f : frames) f->release();
+    for (engine::SpriteFrame* f : frames)
+        f->release();
 }
 
 void GameSprite::cacheSprites(const std::string& sheet) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist");
+    // By the bare name: the cache knows it without a file name built for every sprite.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+}
+
+void GameSprite::preloadAnimation(const SpriteData& data) {
+    animationLists().get(data.sheet, data.baseName, data.frameCount);
 }
 
 engine::Sprite* GameSprite::loadSprite(const std::string& sheet, const std::string& frameName) {
@@ -31,27 +114,22 @@ engine::Sprite* GameSprite::loadSprite(const std::string& sheet, const std::stri
     return engine::Sprite::createWithSpriteFrameName(frameName);
 }
 
-void GameSprite::setFrameList(std::vector<engine::SpriteFrame*> list) {
-    for (engine::SpriteFrame* f : list) f->retain();
-    for (engine::SpriteFrame* f : frames) f->release();
-    frames = std::move(list);
+void GameSprite::setFrameList(const std::vector<engine::SpriteFrame*>& list) {
+    if (&list == &frames) return;
+    for (engine::SpriteFrame* f : list)
+        f->retain();
+    for (engine::SpriteFrame* f : frames)
+        f->release();
+    // Into the room the last list had: a sprite changing animations allocates nothing.
+    frames.assign(list.begin(), list.end());
 }
 
 void GameSprite::showFrame(int index) {
     if (index >= 0 && index < getNumberOfFrames()) setSpriteFrame(frames[index]);
 }
 
-void GameSprite::setSprite(const std::string& sheet, const std::string& baseName,
-                           int frameCount) {
-    cacheSprites(sheet);
-    std::vector<engine::SpriteFrame*> list;
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (int n = 1; n <= frameCount; ++n) {
-        // A missing frame is reported by the cache and left out, so the animation still plays.
-        if (engine::SpriteFrame* f = cache->getSpriteFrameByName(baseName + std::to_string(n)))
-            list.push_back(f);
-    }
-    setFrameList(std::move(list));
+void GameSprite::setSprite(const std::string& sheet, const std::string& baseName, int frameCount) {
+    setFrameList(animationLists().get(sheet, baseName, frameCount));
     showFrame(0);
     frameIndex = 0;
     setAnchorPoint({0, 0});
@@ -85,7 +163,9 @@ void GameSprite::setSpriteFrames(const std::vector<engine::SpriteFrame*>& list) 
     setFrameList(list);
 }
 
-void GameSprite::setFps(int fps) { framePeriod = fps == 0 ? -1.0f : 1.0f / fps; }
+void GameSprite::setFps(int fps) {
+    framePeriod = fps == 0 ? -1.0f : 1.0f / fps;
+}
 
 int GameSprite::getFps() const {
     // The period is always 1/fps; rounding undoes the float error that truncation would turn

@@ -21,6 +21,9 @@ public:
     ~GameSprite() override;
 
     static void cacheSprites(const std::string& sheet);
+    // Loads the sheet and puts the animation's frame list together now, so that the first
+    // sprite to show it in play builds nothing.
+    static void preloadAnimation(const SpriteData& data);
     // A plain engine sprite showing one frame of a sheet.
     static engine::Sprite* loadSprite(const std::string& sheet, const std::string& frameName);
 
@@ -59,7 +62,7 @@ public:
     void update(float dt) override;
 
 private:
-    void setFrameList(std::vector<engine::SpriteFrame*> list);
+    void setFrameList(const std::vector<engine::SpriteFrame*>& list);
     void showFrame(int index);
 
     std::vector<engine::SpriteFrame*> frames;

@@ -9,6 +9,7 @@
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayArea.h"
+#include "level/PlayAssets.h"
 #include "menus/KMenu.h"
 #include "menus/MapMenuScene.h"
 #include "pickups/PickupConfig.h"
@@ -22,6 +23,7 @@
 #include "engine/Director.h"
 
 void WaveScene::onCreate() {
+    PlayAssets::preloadForWave(zone, wave);
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
 
     addChild(GameLoopManager::create());

@@ -1,15 +1,13 @@
 #include "player/BulletHits.h"
 
+#include "framework/GameArea.h"
+
+#include "engine/Director.h"
+
 namespace {
 
 // The boxes GameSprite::isCollidingWith compares: a collision box taken to world space by its
-// lower-left corner. With a hundred targets each looking at every bullet, the transform up from
-// the bullets' shared parent is worked out once per scan instead of once per pair.
-engine::Rect worldBox(const GameSprite* sprite) {
-    const engine::Rect& box = sprite->getCollisionBox();
-    return {sprite->convertToWorldSpace(box.origin), box.size};
-}
-
+// lower-left corner, here with the transform up from the bullets' shared parent worked out once.
 engine::Rect worldBox(const Bullet* bullet, const engine::AffineTransform& parentToWorld) {
     const GameSprite* sprite = bullet->getGameSprite();
     const engine::Rect& box = sprite->getCollisionBox();
@@ -17,35 +15,50 @@ engine::Rect worldBox(const Bullet* bullet, const engine::AffineTransform& paren
     return {parentToWorld.apply(bullet->getNodeToParentTransform().apply(inBullet)), box.size};
 }
 
-// The bullets among an area's children, in the children's order. Every target of the area asks
-// each step; until a child comes or goes, or a bullet is made or freed, the answer stays the same,
-// so the type test over every child runs once per change rather than once per target.
-class BulletChildren {
+void placeAll(const engine::Node* parent, std::vector<BulletHits::Placed>& out) {
+    out.clear();
+    engine::AffineTransform parentToWorld = parent->getNodeToWorldTransform();
+    auto add = [&](Bullet* bullet) { out.push_back({bullet, worldBox(bullet, parentToWorld)}); };
+    if (parent == GameArea::getCurrentGameArea()) {
+        for (Bullet* bullet : GameArea::bulletsInPlay())
+            add(bullet);
+        return;
+    }
+    for (engine::Node* child : parent->getChildren())
+        if (auto* bullet = dynamic_cast<Bullet*>(child)) add(bullet);
+}
+
+// The current area's shots with their boxes. Every cat of a step looks at the same shots, so the
+// boxes are worked out once a frame, at the first look, and again only when a shot joins or
+// leaves the area: a shot that moves later in the frame counts where it stood at that look.
+class AreaBullets {
 public:
-    const std::vector<Bullet*>& of(const engine::Node* parent) {
-        const std::vector<engine::Node*>& now = parent->getChildren();
-        if (parent == lastParent && Bullet::getLifetimeCount() == lifetimeCount && now == children)
-            return bullets;
-        lastParent = parent;
-        lifetimeCount = Bullet::getLifetimeCount();
-        children = now;
-        bullets.clear();
-        for (engine::Node* child : now)
-            if (auto* bullet = dynamic_cast<Bullet*>(child)) bullets.push_back(bullet);
-        return bullets;
+    const std::vector<BulletHits::Placed>& get(const engine::Node* area) {
+        uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+        uint64_t changes = GameArea::getBulletListChanges();
+        uint64_t lifetimes = Bullet::getLifetimeCount();
+        if (area != lastArea || frame != lastFrame || changes != lastChanges ||
+            lifetimes != lastLifetimes) {
+            placeAll(area, placed);
+            lastArea = area;
+            lastFrame = frame;
+            lastChanges = changes;
+            lastLifetimes = lifetimes;
+        }
+        return placed;
     }
 
 private:
-    // Only compared, never followed: a freed parent or child at a reused address is caught by
-    // the child list or the bullet count changing.
-    const engine::Node* lastParent = nullptr;
-    uint64_t lifetimeCount = 0;
-    std::vector<engine::Node*> children;
-    std::vector<Bullet*> bullets;
+    // Only compared, never followed: a new area at a freed one's address comes with new shots.
+    const engine::Node* lastArea = nullptr;
+    uint64_t lastFrame = 0;
+    uint64_t lastChanges = 0;
+    uint64_t lastLifetimes = 0;
+    std::vector<BulletHits::Placed> placed;
 };
 
-BulletChildren& bulletChildren() {
-    static BulletChildren shared;
+AreaBullets& areaBullets() {
+    static AreaBullets shared;
     return shared;
 }
 
@@ -53,10 +66,17 @@ BulletChildren& bulletChildren() {
 
 void BulletHits::collectOverlapping(GameObject* target, engine::Node* parent) {
     overlapping.clear();
-    engine::Rect targetBox = worldBox(target->getGameSprite());
-    engine::AffineTransform parentToWorld = parent->getNodeToWorldTransform();
-    for (Bullet* bullet : bulletChildren().of(parent)) {
-        if (bullet != target && worldBox(bullet, parentToWorld).intersectsRect(targetBox))
-            overlapping.push_back(bullet);
+    const GameSprite* sprite = target->getGameSprite();
+    const engine::Rect& box = sprite->getCollisionBox();
+    engine::Rect targetBox(sprite->convertToWorldSpace(box.origin), box.size);
+    // Targets elsewhere (riding on something) are few: their parent's shots are placed afresh.
+    const std::vector<Placed>* shots = &otherParentShots;
+    if (parent == GameArea::getCurrentGameArea())
+        shots = &areaBullets().get(parent);
+    else
+        placeAll(parent, otherParentShots);
+    for (const Placed& shot : *shots) {
+        if (shot.bullet != target && shot.box.intersectsRect(targetBox))
+            overlapping.push_back(shot.bullet);
     }
 }

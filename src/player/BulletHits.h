@@ -65,6 +65,12 @@ public:
     // Forgets the penetrating flights that already went through (a target brought back).
     void clear() { hitShots.clear(); }
 
+    // A shot and its collision box in world space.
+    struct Placed {
+        Bullet* bullet;
+        engine::Rect box;
+    };
+
 private:
     void collectOverlapping(GameObject* target, engine::Node* parent);
     bool hasHit(uint64_t shot) const {
@@ -76,4 +82,5 @@ private:
     std::vector<uint64_t> hitShots;
     // Kept between steps so a scan allocates only while the area is at its busiest yet.
     std::vector<Bullet*> overlapping;
+    std::vector<Placed> otherParentShots;
 };

@@ -28,7 +28,9 @@ void BackgroundSection::step(float) {
     GameState* state = GameState::getInstance();
     float x = getPositionX() - state->scrollSpeed;
     setPositionX(x);
-    if (getParent() != nullptr) getParent()->reorderChild(this, static_cast<int>(1000 - x));
+    // Most steps leave the z-order as it was; only a change is worth moving the piece.
+    int z = static_cast<int>(1000 - x);
+    if (getParent() != nullptr && z != getLocalZOrder()) getParent()->reorderChild(this, z);
 
     float width = backgroundSectionData->width;
     if (x <= -width - replaceMargin) {

@@ -23,7 +23,9 @@ void RoadSection::step(float) {
     float scrollSpeed = GameState::getInstance()->scrollSpeed;
     float x = getPositionX() - scrollSpeed;
     setPositionX(x);
-    if (getParent() != nullptr) getParent()->reorderChild(this, static_cast<int>(-x));
+    // Most steps leave the z-order as it was; only a change is worth moving the piece.
+    int z = static_cast<int>(-x);
+    if (getParent() != nullptr && z != getLocalZOrder()) getParent()->reorderChild(this, z);
     if (x <= -getGameSprite()->getBoundingBox().size.width)
         SectionSetup::replace(this, roadController, &RoadController::createRoadSection,
                               scrollSpeed);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,7 +74,7 @@ TEST_F(NodeTest, DrawsByZThenByInsertionWithNegativeZBehindTheParent) {
     parent->addChild(Probe::make("e-1", &drawn), -1);
     Probe* f = Probe::make("f1", &drawn);
     parent->addChild(f, 1);
-    parent->reorderChild(f, 0);  // a reorder goes to the back of its new z group
+    parent->reorderChild(f, 0); // a reorder goes to the back of its new z group
 
     driver.platform().draw();
     EXPECT_EQ(drawn, (std::vector<std::string>{"b-1", "e-1", "parent", "a0", "c0", "f1", "d2"}));
@@ -81,7 +83,7 @@ TEST_F(NodeTest, DrawsByZThenByInsertionWithNegativeZBehindTheParent) {
 TEST_F(NodeTest, BoundingBoxAndNodeSpaceFollowAnchorScaleAndRotation) {
     engine::Node* outer = engine::Node::create();
     outer->setPosition(100, 50);
-    outer->setRotation(90);  // clockwise on screen with y up
+    outer->setRotation(90); // clockwise on screen with y up
     scene->addChild(outer);
     engine::Node* inner = engine::Node::create();
     inner->setContentSize({20, 10});
@@ -136,10 +138,10 @@ TEST_F(NodeTest, NodesRemovedDuringUpdateStayAliveUntilTheFrameEnds) {
     self->onUpdate = [self, sibling] {
         self->removeFromParent();
         sibling->removeFromParent();
-        self->setPosition(1, 1);  // still valid after its own removal
+        self->setPosition(1, 1); // still valid after its own removal
     };
     later->onUpdate = [later] { later->getParent()->removeFromParent(); };
-    sibling->retain();  // to read its count after the frame
+    sibling->retain(); // to read its count after the frame
     driver.step();
     EXPECT_EQ(sibling->updates, 0);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
@@ -188,10 +190,12 @@ TEST_F(NodeTest, NodesRemovedDuringScheduledCallbacksAreSkipped) {
     scene->addChild(a);
     scene->addChild(b);
     int bFired = 0;
-    a->schedule([a, b](float) {
-        b->removeFromParent();
-        a->removeFromParent();
-    }, 0, "remove");
+    a->schedule(
+        [a, b](float) {
+            b->removeFromParent();
+            a->removeFromParent();
+        },
+        0, "remove");
     b->schedule([&bFired](float) { ++bFired; }, 0, "count");
     driver.step(5);
     EXPECT_EQ(bFired, 0);
@@ -203,10 +207,12 @@ TEST_F(NodeTest, ScheduleOnceOfThreeSecondsFiresOnFrame180) {
     scene->addChild(n);
     long firedOn = 0;
     int fired = 0;
-    n->scheduleOnce([&](float) {
-        firedOn = driver.frame();
-        ++fired;
-    }, 3.0f, "once");
+    n->scheduleOnce(
+        [&](float) {
+            firedOn = driver.frame();
+            ++fired;
+        },
+        3.0f, "once");
     driver.step(400);
     EXPECT_EQ(firedOn, 180);
     EXPECT_EQ(fired, 1);
@@ -214,10 +220,10 @@ TEST_F(NodeTest, ScheduleOnceOfThreeSecondsFiresOnFrame180) {
 
 TEST_F(NodeTest, RepeatingTimerKeepsItsRateAndCallbacksWaitWhileTheNodeIsOffStage) {
     engine::Node* n = engine::Node::create();
-    n->retain();  // kept off stage for a while
+    n->retain(); // kept off stage for a while
     int ticks = 0;
     n->schedule([&](float) { ++ticks; }, 0.5f, "tick");
-    driver.step(60);  // not in the scene yet: held
+    driver.step(60); // not in the scene yet: held
     EXPECT_EQ(ticks, 0);
     scene->addChild(n);
     n->release();
@@ -241,7 +247,7 @@ TEST_F(NodeTest, ReplaceSceneTakesEffectOnTheNextFrameAndTheOldSceneStaysValid) 
     EXPECT_TRUE(scene->isRunning());
     old->setPosition(3, 4);
 
-    old->retain();  // to read it after the old scene is gone
+    old->retain(); // to read it after the old scene is gone
     driver.step();
     EXPECT_EQ(driver.scene(), next);
     EXPECT_EQ(old->updates, 1);
@@ -281,3 +287,84 @@ TEST_F(NodeTest, AnAutoreleasedNodeNobodyKeepsIsGoneAfterTheFrame) {
 }
 
 } // namespace
+
+// Children are found by their place in the draw order; a model list applying the same rules
+// (after its equals on add and reorder) must agree after every change, among many equal z.
+TEST_F(NodeTest, RemoveAndReorderFindTheirChildAmongManyOfEqualZ) {
+    engine::Node* parent = engine::Node::create();
+    scene->addChild(parent);
+    std::vector<std::pair<int, engine::Node*>> model;
+    auto placeInModel = [&](engine::Node* n, int z) {
+        auto at =
+            std::find_if(model.begin(), model.end(), [z](const auto& e) { return e.first > z; });
+        model.insert(at, {z, n});
+    };
+    auto eraseFromModel = [&](engine::Node* n) {
+        model.erase(
+            std::find_if(model.begin(), model.end(), [n](const auto& e) { return e.second == n; }));
+    };
+    srand48(7);
+    for (int step = 0; step < 400; ++step) {
+        long op = model.size() < 5 ? 0 : lrand48() % 3;
+        int z = static_cast<int>(lrand48() % 4) - 1;
+        if (op == 0) {
+            engine::Node* child = engine::Node::create();
+            parent->addChild(child, z);
+            placeInModel(child, z);
+        } else {
+            engine::Node* child = model[static_cast<std::size_t>(lrand48()) % model.size()].second;
+            eraseFromModel(child);
+            if (op == 1) {
+                parent->reorderChild(child, z);
+                placeInModel(child, z);
+            } else {
+                parent->removeChild(child);
+            }
+        }
+        std::vector<engine::Node*> expected;
+        for (const auto& [zz, n] : model)
+            expected.push_back(n);
+        ASSERT_EQ(parent->getChildren(), expected) << "after step " << step;
+    }
+    // A node that is not a child, or a child of another parent, is left alone.
+    engine::Node* stranger = engine::Node::create();
+    scene->addChild(stranger);
+    parent->removeChild(stranger);
+    parent->reorderChild(stranger, 0);
+    EXPECT_EQ(stranger->getParent(), scene);
+    EXPECT_EQ(parent->getChildrenCount(), model.size());
+}
+
+// A node kept aside (out of the tree, not cleaned up) while the director is replaced, as pooled
+// objects are between runs, is scheduled afresh by the next one and keeps none of the old timers.
+TEST(NodeAcrossDirectorsTest, AKeptNodeIsScheduledByTheNextDirector) {
+    Probe* kept = nullptr;
+    {
+        HeadlessDriver first;
+        engine::Scene* scene = engine::Scene::create();
+        first.runScene(scene);
+        kept = Probe::make("kept", nullptr);
+        kept->retain();
+        scene->addChild(kept);
+        kept->scheduleUpdate();
+        kept->schedule([](float) {}, 0, "tick");
+        first.step();
+        kept->removeFromParentAndCleanup(false);
+    }
+    EXPECT_EQ(kept->updates, 1);
+    {
+        HeadlessDriver second;
+        engine::Scene* scene = engine::Scene::create();
+        second.runScene(scene);
+        scene->addChild(kept);
+        EXPECT_FALSE(kept->isScheduled("tick"));
+        kept->scheduleUpdate();
+        second.step(2);
+        EXPECT_EQ(kept->updates, 3);
+        kept->unscheduleUpdate();
+        second.step();
+        EXPECT_EQ(kept->updates, 3);
+        kept->removeFromParent();
+    }
+    kept->release();
+}

@@ -2,6 +2,6 @@
 
 #include <functional>
 
-// Counts the heap allocations `work` makes: every allocation of the test program goes through the
-// replaced operators, which count only while this runs.
+// Counts the heap allocations made while `work` runs: every allocation of the test program goes
+// through the game's counting operators.
 long countAllocations(const std::function<void()>& work);

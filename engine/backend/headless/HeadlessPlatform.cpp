@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace engine {
@@ -46,7 +47,10 @@ int HeadlessPlatform::run(Application& application) {
     if (!application.applicationDidFinishLaunching()) return 1;
     for (long frame = 1; frame <= frameLimit; ++frame) {
         if (beforeFrame) beforeFrame(frame);
-        step();
+        if (frameTimer)
+            timedStep(frame);
+        else
+            step();
     }
     if (!screenshotPath.empty() && !saveScreenshot(screenshotPath, screenshotScale)) return 1;
     return 0;
@@ -56,7 +60,31 @@ void HeadlessPlatform::step() {
     Director::getInstance()->mainLoop(frameTime);
 }
 
+void HeadlessPlatform::timedStep(long frame) {
+    using Clock = std::chrono::steady_clock;
+    auto micros = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count();
+    };
+    Director* director = Director::getInstance();
+    Clock::time_point start = Clock::now();
+    if (director->isAnimating()) director->stepFrame(frameTime);
+    Clock::time_point stepped = Clock::now();
+    director->drawFrame(drawTarget());
+    Clock::time_point drawn = Clock::now();
+    director->endFrame();
+    Clock::time_point ended = Clock::now();
+    frameTimer({frame, micros(stepped - start) + micros(ended - drawn), micros(drawn - stepped)});
+}
+
 Renderer& HeadlessPlatform::draw() {
+    Director* director = Director::getInstance();
+    Renderer& renderer = drawTarget();
+    director->drawFrame(renderer);
+    director->endFrame();
+    return renderer;
+}
+
+Renderer& HeadlessPlatform::drawTarget() {
     Director* director = Director::getInstance();
     Size visible = director->getVisibleSize();
     int w = static_cast<int>(visible.width + 0.5f);
@@ -69,8 +97,6 @@ Renderer& HeadlessPlatform::draw() {
         target->sdl = SDL_CreateSoftwareRenderer(target->surface);
         target->renderer = std::make_unique<Renderer>(target->sdl, w, h);
     }
-    director->drawFrame(*target->renderer);
-    director->endFrame();
     return *target->renderer;
 }
 

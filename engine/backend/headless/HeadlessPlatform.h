@@ -33,6 +33,15 @@ public:
     // Called before every frame with the number of the frame about to run (from 1).
     void setBeforeFrame(std::function<void(long frame)> fn) { beforeFrame = std::move(fn); }
 
+    struct FrameTiming {
+        long frame;
+        // Running the callbacks and draining the pool; drawing into the target.
+        double stepUs;
+        double drawUs;
+    };
+    // Draws every frame as well, and reports what each one cost after it ends.
+    void setFrameTimer(std::function<void(const FrameTiming&)> fn) { frameTimer = std::move(fn); }
+
     // One frame without drawing.
     void step();
     // Draws the running scene into the design-size software target.
@@ -40,11 +49,17 @@ public:
     bool saveScreenshot(const std::string& path, int scale);
 
 private:
+    // The design-size software target, made (again) when the visible size changes.
+    Renderer& drawTarget();
+    // One frame, drawn, with its timing reported.
+    void timedStep(long frame);
+
     Size size;
     long frameLimit = 1;
     std::string screenshotPath;
     int screenshotScale = 3;
     std::function<void(long)> beforeFrame;
+    std::function<void(const FrameTiming&)> frameTimer;
     struct Target;
     std::unique_ptr<Target> target;
 };

@@ -144,6 +144,10 @@ MixerAudioBackend::Cached* MixerAudioBackend::effect(const std::string& path, fl
     return pitched->second.get();
 }
 
+void MixerAudioBackend::preloadEffect(const std::string& path) {
+    effect(path, 1);
+}
+
 void MixerAudioBackend::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                    float gain) {
     Cached* cached = effect(path, pitch);

@@ -34,6 +34,7 @@ public:
     void playEffect(const std::string& path, bool loop, float pitch, float pan,
                     float gain) override;
     void stopAllEffects() override;
+    void preloadEffect(const std::string& path) override;
 
     bool isMusicPlaying() const;
     // The sound of a video: plays `sound` on a channel of its own; the music holds meanwhile.

@@ -260,6 +260,8 @@ TEST(SourceAssetNamesTest, ScannerFlagsNamesTheManifestLacksAndAcceptsBuiltNames
     const Case cases[] = {
         {R"(SpriteData{"sprite_tom", "tomWalk", 8};)", {}},
         {R"(SpriteData{"sprite_tom", "tomWalkk", 8};)", {"sprite_tom/tomWalkk"}},
+        {R"(constexpr std::array sheets{"sprite_tom", "sprite_enemies", "sprite_enemys"};)",
+         {"sprite_enemys"}},
         {R"(sprite->setSprite(sheet, "tomEmptyRightDamage4", 1);)", {"tomEmptyRightDamage4"}},
         {R"(Audio::playDialogue("dialogue_boss1_hurt" + std::to_string(n) + ".m4a");)", {}},
         {R"(Audio::playDialogue("dialogue_boss9_hurt" + std::to_string(n) + ".m4a");)",

@@ -3,16 +3,21 @@
 #include "support/TestLevel.h"
 #include "support/TestSheet.h"
 
+#include "enemies/Enemy.h"
+#include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameObject.h"
 #include "framework/GameSprite.h"
+#include "level/EnemySpawner.h"
 #include "player/Bullet.h"
+#include "player/PlayableBase.h"
 #include "state/GameState.h"
 
 #include "engine/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -117,7 +122,7 @@ TEST_F(GameSpriteTest, FrameIndexWrapsModuloTheFrameCount) {
 TEST_F(GameSpriteTest, ASpriteWithNoFramesWrapsOncePerSecond) {
     Animated* empty = nullptr;
     driver.runTestLevel([&](TestLevel& level) { empty = level.add(Animated::make(), 0, 0); });
-    driver.step();  // the new screen takes over on this frame
+    driver.step(); // the new screen takes over on this frame
     for (int i = 0; i < 180; ++i) {
         ++empty->framesRun;
         driver.step();
@@ -169,3 +174,42 @@ TEST(GameAreaTest, WithNoCurrentAreaTheListsAreEmpty) {
 }
 
 } // namespace
+
+// The area's own lists of cats and shots follow its children through adds, reorders (a cat takes
+// its lane's z-order), removals and a clear-out, in child order.
+TEST(GameAreaTest, KeptListsOfCatsAndShotsMatchTheChildren) {
+    HeadlessDriver driver;
+    TestLevel* level = driver.runTestLevel();
+    GameArea* area = level->getGameArea();
+    auto agree = [&](int step) {
+        EXPECT_EQ(GameArea::bulletsInPlay(), GameArea::childrenOfKind<Bullet>()) << step;
+        EXPECT_EQ(GameArea::enemiesInPlay(), GameArea::childrenOfKind<Enemy>()) << step;
+        EXPECT_EQ(GameArea::partyInPlay(), GameArea::childrenOfKind<PlayableBase>()) << step;
+    };
+    srand48(3);
+    std::vector<engine::Node*> added;
+    for (int step = 0; step < 300; ++step) {
+        int z = static_cast<int>(lrand48() % 3);
+        long op = added.size() < 4 ? 0 : lrand48() % 4;
+        if (op == 0) {
+            long kind = lrand48() % 3;
+            engine::Node* child = GameObject::create();
+            if (kind == 0) child = Bullet::create();
+            if (kind == 1) child = EnemySpawner::createEnemyFromType(0);
+            area->addChild(child, z);
+            added.push_back(child);
+        } else {
+            std::size_t at = static_cast<std::size_t>(lrand48()) % added.size();
+            if (op == 1) {
+                area->reorderChild(added[at], z);
+            } else {
+                added[at]->removeFromParent();
+                added.erase(added.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+        agree(step);
+    }
+    area->removeAllChildren();
+    EXPECT_TRUE(GameArea::bulletsInPlay().empty());
+    EXPECT_TRUE(GameArea::enemiesInPlay().empty());
+}
