@@ -59,6 +59,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"shack", [] { return WeaponMenu::create(); }},
         {"allies", [] { return AllyStore::create(); }},
         {"options", [] { return OptionsScene::create(); }},
+        {"survival-menu", [] { return SurvivalScene::create(); }},
         {"credits", [] { return CreditsScene::create(); }},
     };
     return screens;

@@ -1,6 +1,7 @@
 #include "hud/ReloadNotification.h"
 
 #include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
 #include "hud/Banner.h"
 #include "hud/HudWeapons.h"
 #include "player/PlayableBase.h"
@@ -8,6 +9,19 @@
 #include "state/GameState.h"
 
 namespace {
+// The banner comes up when the player is under pressure: it stays small and sits in the band
+// above the lanes, right of the health bar, clear of the cats and of Tom's head. Its top edge is
+// this far under the top of the play area.
+constexpr float topMargin = 2;
+constexpr float healthBarRight = 134;
+
+void placeAboveLanes(GameObject* banner) {
+    engine::Size size = banner->getGameSprite()->getBoundingBox().size;
+    float room = VisualConstants::gameWidth - healthBarRight;
+    banner->setPosition(healthBarRight + room / 2 - size.width / 2,
+                        VisualConstants::gameHeight - topMargin - size.height);
+}
+
 int weaponInHand() {
     return GameState::getInstance()->equippedWeaponId;
 }
@@ -28,7 +42,7 @@ void ReloadNotification::postConstruct() {
     showingOutOfAmmo = !reserveLeft();
     Banner::show(this, showingOutOfAmmo ? "outOfAmmoNotification" : "reloadNotification");
     if (!showingOutOfAmmo) Audio::playDialogue("announcer_reload1.m4a");
-    Banner::place(this);
+    placeAboveLanes(this);
     scheduleUpdate();
 }
 
@@ -39,7 +53,7 @@ void ReloadNotification::update(float) {
         return;
     }
     showFace(!reserveLeft());
-    Banner::place(this);
+    placeAboveLanes(this);
 }
 
 // Changing face keeps the animation where it was; it is the same banner.

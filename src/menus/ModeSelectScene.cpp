@@ -9,6 +9,7 @@
 #include "menus/ModeSelectBackgroundController.h"
 #include "menus/ModeSelectRoadController.h"
 #include "menus/OptionsScene.h"
+#include "menus/SurvivalScene.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -80,8 +81,6 @@ void ModeSelectScene::onCreate() {
     if (survivalButton != nullptr) {
         float bh = survivalButton->getGameSprite()->getCollisionBox().size.height;
         survivalButton->setPosition(buttonMargin, h / 2 - bh / 2);
-        // The survival menu is not in the game yet.
-        survivalButton->setEnabled(false);
     }
     if (careerButton != nullptr) {
         engine::Size box = careerButton->getGameSprite()->getCollisionBox().size;
@@ -164,6 +163,7 @@ void ModeSelectScene::cutsceneFinished() {
 void ModeSelectScene::survivalPressed() {
     Audio::stopBackground();
     Audio::play("sfx_modeselect_survival.m4a", Audio::backgroundBaseVolume);
+    showScreen(SurvivalScene::create());
 }
 
 void ModeSelectScene::careerPressed() {

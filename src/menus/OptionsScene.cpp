@@ -1,5 +1,6 @@
 #include "menus/OptionsScene.h"
 
+#include "app/Screens.h"
 #include "framework/GameSprite.h"
 #include "menus/Button.h"
 #include "menus/CreditsScene.h"
@@ -182,5 +183,6 @@ void OptionsScene::backPressed() {
     showScreen(ModeSelectScene::create());
 }
 
-// The FizzleBop cameo run joins here once survival runs are in the game.
-void OptionsScene::fizzleBopPressed() {}
+void OptionsScene::fizzleBopPressed() {
+    showScreen(Screens::createLayer("cameo:fizzlebop"));
+}

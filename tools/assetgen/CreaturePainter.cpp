@@ -11,10 +11,12 @@ Rgba col(const std::string& name) {
     return Palette::get(name);
 }
 
+// Cats wear colours of their own that no scenery uses, so none ever melts into the wall or door
+// behind it.
 Rgba furOf(const std::string& kind) {
-    if (kind == "standardStrong" || kind == "strong") return Palette::get("darkred");
-    if (kind == "standardFast" || kind == "fast") return Palette::get("yellow");
-    return Palette::get("orange");
+    if (kind == "standardStrong" || kind == "strong") return Palette::get("catcrimson");
+    if (kind == "standardFast" || kind == "fast") return Palette::get("catlemon");
+    return Palette::get("catginger");
 }
 
 void drawEye(Canvas& c, int x, int y, bool dead) {
@@ -55,7 +57,7 @@ void drawHover(Canvas& canvas, const FrameEntry& entry, int index) {
     std::string pose = entry.get("pose");
     int w = canvas.width(), h = canvas.height();
     Canvas cat(w, h);
-    Rgba fur = col("red");
+    Rgba fur = col("catscarlet");
     bool dead = pose == "death";
     CreaturePainter::drawCat(cat, 2, 4, w - 6, h - 14, fur, -1, pose == "charge", false);
     // The jet pack and its rotor make the hover family.

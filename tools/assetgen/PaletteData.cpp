@@ -35,6 +35,11 @@ const std::map<std::string, Rgba> colours = {
     {"darkbrown", {80, 52, 36, 255}},
     {"khaki", {150, 142, 84, 255}},
     {"cream", {232, 218, 180, 255}},
+    // The cats' own: warm and saturated, used by nothing else.
+    {"catginger", {255, 122, 18, 255}},
+    {"catlemon", {255, 238, 36, 255}},
+    {"catcrimson", {176, 18, 64, 255}},
+    {"catscarlet", {240, 30, 96, 255}},
     // Muted street colours.
     {"brick", {128, 92, 84, 255}},
     {"stone", {150, 144, 132, 255}},

@@ -148,13 +148,25 @@ void drawSign(Canvas& c, const FrameEntry& entry, int index, bool dropping) {
     if (dropping && index < entry.count - 1) c.rect(0, 0, w, 2, col("white").withAlpha(80));
 }
 
+// A white-gloved hand pointing down at what to tap, outlined so it never reads as part of the cat
+// or Tom under it; on the second frame it presses and a yellow ring shows the tap.
 void drawTap(Canvas& c, int index) {
-    int w = c.width(), h = c.height();
-    int press = index % 2;
-    if (press) c.disc(w / 2, 4, 4, col("white").withAlpha(160));
-    c.rect(w / 2 - 1, 3 + (1 - press) * 2, 3, h / 2, col("white"));
-    c.roundRect(w / 2 - 4, h / 2 - 2 + (1 - press) * 2, 9, h / 2 - 2, 2, col("white"));
+    int w = c.width();
+    bool press = index % 2 == 1;
+    int lift = press ? 0 : 2;
+    int left = w / 2 - 4;
+    Rgba glove = col("white"), crease = col("lightgrey");
+    c.rect(left + 1, 2 + lift, 3, 8, glove);     // the pointing finger
+    c.roundRect(left, 9 + lift, 9, 5, 2, glove); // the palm and curled fingers
+    c.rect(left + 4, 10 + lift, 1, 3, crease);   // creases between them
+    c.rect(left + 6, 10 + lift, 1, 3, crease);
+    c.rect(left + 1, 14 + lift, 7, 2, col("blue")); // the cuff
     c.outline(Palette::outline());
+    if (press) {
+        c.set(left + 2, 0, col("yellow"));
+        c.set(left - 1, 1, col("yellow"));
+        c.set(left + 5, 1, col("yellow"));
+    }
 }
 
 } // namespace
@@ -173,6 +185,18 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         drawButton(c, entry, index);
     } else if (art == "banner") {
         drawBanner(c, entry, index);
+    } else if (art == "panel" && entry.get("style") == "survival") {
+        // The survival hub's panel is a rim with the room inside left open for the achievement
+        // drum and the back button, which sit behind it; the difficulty names stand over the
+        // slider's three stops.
+        WidgetPainter::drawPanel(c, 0, 0, w, h, Palette::transparent, col("lightgrey"));
+        for (int y = 2; y < h - 2; ++y)
+            for (int x = 2; x < w - 2; ++x)
+                c.set(x, y, Palette::transparent);
+        c.rect(108, 36, 158, 2, col("grey"));
+        const char* stops[] = {"EASY", "MEDIUM", "HARD"};
+        for (int i = 0; i < 3; ++i)
+            words(c, stops[i], 108 + 79 * i - 24, 44, 48, 9, col("white"), 9);
     } else if (art == "panel") {
         Rgba fill = col(entry.get("color", "outline")).withAlpha(235);
         drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));

@@ -195,3 +195,61 @@ TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
             << f.licence;
     }
 }
+
+namespace {
+
+// Every opaque colour of a sheet's PNG, or of one frame of it, as 0xRRGGBB.
+std::map<uint32_t, int> coloursOf(const std::string& sheet, const engine::Rect* only = nullptr) {
+    std::map<uint32_t, int> counts;
+    SDL_Surface* loaded = IMG_Load((assetDir + "/" + sheet + ".png").c_str());
+    if (loaded == nullptr) return counts;
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    int x0 = only ? int(only->origin.x) : 0, y0 = only ? int(only->origin.y) : 0;
+    int x1 = only ? x0 + int(only->size.width) : png->w,
+        y1 = only ? y0 + int(only->size.height) : png->h;
+    for (int y = y0; y < y1 && y < png->h; ++y)
+        for (int x = x0; x < x1 && x < png->w; ++x) {
+            const auto* p = static_cast<const uint8_t*>(png->pixels) + y * png->pitch + x * 4;
+            if (p[3] == 255) ++counts[uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]];
+        }
+    SDL_FreeSurface(png);
+    return counts;
+}
+
+} // namespace
+
+// A cat must stand out from the street: the colour most of each cat is painted in (its fur or
+// hull) appears nowhere in the scenery of any wave.
+TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
+    std::map<uint32_t, std::string> sceneryColours;
+    for (const SheetEntry& sheet : manifest().sheets)
+        if (sheet.name.rfind("level_", 0) == 0)
+            for (const auto& [colour, count] : coloursOf(sheet.name))
+                sceneryColours.emplace(colour, sheet.name);
+    ASSERT_FALSE(sceneryColours.empty());
+
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
+        readFile(assetDir + "/sprite_enemies.plist"), "sprite_enemies"));
+    int cats = 0;
+    for (const SheetEntry& sheet : manifest().sheets) {
+        if (sheet.name != "sprite_enemies") continue;
+        for (const FrameEntry& f : sheet.frames) {
+            if (f.art != "cat" && f.art != "hovercat") continue;
+            engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(f.baseName + "1");
+            ASSERT_NE(frame, nullptr) << f.baseName;
+            engine::Rect r = frame->getRect();
+            std::map<uint32_t, int> counts = coloursOf("sprite_enemies", &r);
+            auto most = std::max_element(counts.begin(), counts.end(),
+                                         [](auto& a, auto& b) { return a.second < b.second; });
+            ASSERT_NE(most, counts.end()) << f.baseName;
+            ++cats;
+            auto clash = sceneryColours.find(most->first);
+            EXPECT_EQ(clash, sceneryColours.end())
+                << f.baseName << " is mostly #" << std::hex << most->first << ", as is some of "
+                << (clash != sceneryColours.end() ? clash->second : "");
+        }
+    }
+    EXPECT_GT(cats, 0);
+}

@@ -36,8 +36,13 @@ TEST_F(InLevelBannerTest, EmptyClipWithReserveAsksForAReloadOnce) {
     GameSprite* art = banner->getGameSprite();
     EXPECT_TRUE(shows(art, "reloadNotification" + std::to_string(art->getFrameIndex() + 1)));
     engine::Size size = art->getBoundingBox().size;
-    EXPECT_FLOAT_EQ(banner->getPositionX(), 160 - size.width / 2);
-    EXPECT_FLOAT_EQ(banner->getPositionY(), 90 - size.height / 2);
+    // Small, and in the band above the lanes (the top lane's cats reach 70 + 32 points), right
+    // of the health bar: it hides neither a cat nor Tom's head.
+    EXPECT_LE(size.width, 130);
+    EXPECT_GE(banner->getPositionX(), 134);
+    EXPECT_LE(banner->getPositionX() + size.width, 320);
+    EXPECT_GE(banner->getPositionY(), 102);
+    EXPECT_LE(banner->getPositionY() + size.height, 180);
 
     // The reload fills the clip: the banner goes in the next frame and may come back later.
     state->weaponAmmoInClip[1] = 30;

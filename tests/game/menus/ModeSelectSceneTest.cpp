@@ -100,11 +100,16 @@ TEST_F(ModeSelectSceneTest, SurvivalStopsTheMusicBeforeItsSound) {
     driver.stepSeconds(1.5f);
     driver.clearSounds();
     title()->survivalPressed();
-    ASSERT_GE(driver.sounds().size(), 2u);
-    EXPECT_EQ(driver.sounds().front().kind, Kind::MUSIC_STOP);
-    EXPECT_EQ(driver.sounds().back().kind, Kind::EFFECT);
-    EXPECT_EQ(driver.sounds().back().file, "sfx_modeselect_survival.m4a");
-    EXPECT_EQ(count(Kind::MUSIC_PLAY), 0) << "no music until the survival menu starts its own";
+    // The title's music stops, the transition sounds, and only then the survival menu starts
+    // its own music.
+    const std::vector<engine::AudioCall>& calls = driver.sounds();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, Kind::MUSIC_STOP);
+    EXPECT_EQ(calls[1].kind, Kind::EFFECT);
+    EXPECT_EQ(calls[1].file, "sfx_modeselect_survival.m4a");
+    EXPECT_EQ(calls.back().kind, Kind::MUSIC_PLAY);
+    EXPECT_EQ(calls.back().file, "music_mainmenu.m4a");
+    EXPECT_EQ(count(Kind::MUSIC_PLAY), 1);
 }
 
 } // namespace
