@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!options.assetsDir.empty()) {
         if (!std::filesystem::is_directory(options.assetsDir))
-            return fail("--assets: '" + options.assetsDir + "' is not a folder");
+            return fail("--assets: " + CommandLine::quoted(options.assetsDir) + " is not a folder");
         files->addSearchPath(options.assetsDir);
     }
     files->addSearchPath(packDir(executableDir(argv[0])));

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -33,6 +34,21 @@ std::string parseFrameSize(const std::string& text, engine::Size& out) {
 }
 
 } // namespace
+
+std::string CommandLine::quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+        out += escaped;
+    }
+    return out + "'";
+}
 
 std::string CommandLine::usage() {
     return std::string(
@@ -69,8 +85,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             std::string text;
             if (!value(text)) return false;
             if (!parseLong(text, into) || into < min || into > max) {
-                error = arg + ": '" + text + "' is not a whole number from " + std::to_string(min) +
-                        " to " + std::to_string(max);
+                error = arg + ": " + quoted(text) + " is not a whole number from " +
+                        std::to_string(min) + " to " + std::to_string(max);
                 return false;
             }
             return true;
@@ -91,7 +107,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             engine::Size size;
             std::string problem = parseFrameSize(text, size);
             if (!problem.empty()) {
-                error = "--frame-size: '" + text + "' " + problem;
+                error = "--frame-size: " + quoted(text) + " " + problem;
                 return Result::ERROR;
             }
             out.frameSize = size;
@@ -126,7 +142,7 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
         } else if (arg == "--strict-assets") {
             out.strictAssets = true;
         } else {
-            error = "unknown option '" + arg + "' (see --help)";
+            error = "unknown option " + quoted(arg) + " (see --help)";
             return Result::ERROR;
         }
     }

@@ -30,4 +30,7 @@ struct CommandLine {
     // On ERROR, `error` holds one line naming the option and the problem.
     static Result parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
     static std::string usage();
+    // `text` in single quotes for an error line, control characters escaped so the line stays
+    // one line whatever was typed.
+    static std::string quoted(const std::string& text);
 };

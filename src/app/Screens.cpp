@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "app/CommandLine.h"
 #include "enemies/EnemyType.h"
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
@@ -102,10 +103,11 @@ bool isKnown(const std::string& name, std::string& error) {
     int zone = 0, wave = 0;
     if (fixedScreens().count(name) != 0 || parseWave(name, zone, wave)) return true;
     if (name.rfind("wave:", 0) == 0) {
-        error = "--start: '" + name + "' is not a career wave (wave:1-1 to wave:4-5, wave:5-1)";
+        error = "--start: " + CommandLine::quoted(name) +
+                " is not a career wave (wave:1-1 to wave:4-5, wave:5-1)";
         return false;
     }
-    error = "--start: unknown screen '" + name + "' (screens: " + names() + ")";
+    error = "--start: unknown screen " + CommandLine::quoted(name) + " (screens: " + names() + ")";
     return false;
 }
 

@@ -47,7 +47,8 @@ TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
                          "--assets /no/such/dir",
                          "--start wave:4294967297-1",
                          "--start wave:1-01x",
-                         "--frame-size 16384x16"};
+                         "--frame-size 16384x16",
+                         "--start \"$(printf 'two\\nlines')\""};
     for (const char* args : bad) {
         Outcome r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
