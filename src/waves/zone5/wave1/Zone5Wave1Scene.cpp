@@ -5,6 +5,7 @@
 #include "framework/GameArea.h"
 #include "hud/WaveStartNotification.h"
 #include "level/EnemySpawner.h"
+#include "level/WaveBackdrops.h"
 #include "waves/zone5/wave1/Zone5Wave1BackgroundController.h"
 #include "world/SuburbanRoadController.h"
 
@@ -22,6 +23,11 @@ void addFinalMechs(GameArea& area, std::vector<GameObject*>&) {
     }
 }
 
+// The wasteland hangs a point under the top of the screen; the smoke shows above it.
+void addSmoke(GameArea& area, std::vector<GameObject*>& lateSetUp) {
+    addBackdrop(area, "level_zone5_wave1", "wastelandSky", 0, 180, lateSetUp);
+}
+
 } // namespace
 
 const WaveSceneRow Zone5Wave1Scene::row = {
@@ -31,5 +37,5 @@ const WaveSceneRow Zone5Wave1Scene::row = {
     nullptr,
     "music_level5_wave1.m4a",
     {{true, false, true, true, true}, {0.7f, {}, 0.1f, 0.1f, 0.1f}, 0.35f},
-    nullptr,
+    addSmoke,
     addFinalMechs};
