@@ -2,7 +2,9 @@
 
 #include "allies/AllyData.h"
 
+#include "enemies/BossEnemy.h"
 #include "enemies/LevelEnemy.h"
+#include "enemies/boss5/Boss5Enemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
@@ -17,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -28,9 +31,24 @@ engine::Vec2 screenCentre(const GameObject* object) {
     return sprite->convertToWorldSpace({box.getMidX(), box.getMidY()});
 }
 
+// The middle of the part of an object's collision box that shows on screen: a player taps what
+// they see of a boss that reaches off the edge.
+engine::Vec2 visibleCentre(const GameObject* object) {
+    const GameSprite* sprite = object->getGameSprite();
+    const engine::Rect& box = sprite->getCollisionBox();
+    engine::Vec2 low = sprite->convertToWorldSpace(box.origin);
+    float right = std::min(low.x + box.size.width, VisualConstants::gameWidth - 1);
+    return {(low.x + right) / 2, low.y + box.size.height / 2};
+}
+
+bool isBoss(const Enemy* enemy) {
+    return dynamic_cast<const BossEnemy*>(enemy) != nullptr ||
+           dynamic_cast<const Boss5Enemy*>(enemy) != nullptr;
+}
+
 bool isLivingCat(const Enemy* enemy) {
     auto* cat = dynamic_cast<const LevelEnemy*>(enemy);
-    return cat != nullptr && cat->getState() == LevelEnemy::STATE_ALIVE;
+    return cat != nullptr && !isBoss(enemy) && cat->getState() == LevelEnemy::STATE_ALIVE;
 }
 
 } // namespace
@@ -127,19 +145,29 @@ void AutoPlayer::beforeFrame() {
     float minX = player->convertToWorldSpace({0, 0}).x + 60;
     float minY = (visibleHeight - VisualConstants::gameHeight) * 0.5f +
                  VisualConstants::powerupBarPosition.y + 2;
+    // What a player goes for first: anything thrown at Tom (or held up to be thrown), then cats
+    // closing in, then the boss, then cats still far off. Nearest first within each.
+    enum Rank { THROWN, CLOSE_CAT, BOSS, FAR_CAT, NONE };
+    Rank bestRank = NONE;
     float best = std::numeric_limits<float>::max();
     engine::Vec2 target;
     int catsOnScreen = 0;
     for (Enemy* enemy : GameArea::enemiesInPlay()) {
-        if (!isLivingCat(enemy)) continue;
-        engine::Vec2 at = screenCentre(enemy);
-        if (at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
+        bool boss = isBoss(enemy);
+        bool cat = !boss && dynamic_cast<LevelEnemy*>(enemy) != nullptr;
+        if (cat ? !isLivingCat(enemy) : !enemy->isAlive()) continue;
+        // Something still rising is out of reach for now.
+        if (!cat && !boss && enemy->getVerticalSpeed() > 0) continue;
+        engine::Vec2 at = boss ? visibleCentre(enemy) : screenCentre(enemy);
+        if (cat && at.x >= 0 && at.x < VisualConstants::gameWidth) ++catsOnScreen;
         if (at.x <= minX || at.x >= VisualConstants::gameWidth || at.y <= minY) continue;
-        if (at.x < best) {
+        Rank rank = boss ? BOSS : !cat ? THROWN : at.x < minX + closeRange ? CLOSE_CAT : FAR_CAT;
+        if (rank < bestRank || (rank == bestRank && at.x < best)) {
+            bestRank = rank;
             best = at.x;
             target = at;
         }
     }
     if (callHeavyAlly(catsOnScreen)) return;
-    if (best < std::numeric_limits<float>::max()) tap(target.x, target.y);
+    if (bestRank != NONE) tap(target.x, target.y);
 }

@@ -3,15 +3,18 @@
 #include "app/MenuPilot.h"
 
 // A simple bot for --autoplay: before each frame it looks at the screen and touches it as a
-// player would (through the engine's touch input, never by calling game logic): it taps the
-// nearest living cat in the shoot area, taps the player's character to reload when the clip
-// is empty, taps crates to collect them, presses a held powerup when cats crowd in and taps a
-// ready heavy escort when the street gets busy.
+// player would (through the engine's touch input, never by calling game logic): it taps what
+// is thrown at Tom, the nearest cat closing in, else the boss, else the nearest cat far off; it
+// taps the player's character to reload when the clip is empty, taps crates to collect them,
+// presses a held powerup when cats crowd in and taps a ready heavy escort when the street gets
+// busy.
 // Between waves it presses through the career's screens as a player would.
 class AutoPlayer {
 public:
     // Frames between two taps: quick, but as a thumb could.
     static constexpr int tapInterval = 8;
+    // Cats nearer than this (in points right of the shoot area's edge) come before a boss.
+    static constexpr float closeRange = 100;
     // A powerup goes off when this many living cats are nearer than crowdX on screen.
     static constexpr int crowdSize = 4;
     static constexpr float crowdX = 170;

@@ -35,6 +35,11 @@ void Enemy::postConstruct() {
 
 void Enemy::update(float dt) {
     if (GameState::getInstance()->paused) return;
+    runHitFlash(dt);
+    step(dt);
+}
+
+void Enemy::runHitFlash(float dt) {
     if (flashing && flashTimer < flashTime) {
         flashTimer += dt;
         flashOn();
@@ -42,7 +47,6 @@ void Enemy::update(float dt) {
         flashTimer = 0;
         flashOff();
     }
-    step(dt);
 }
 
 float Enemy::getHorizontalSpeed() {

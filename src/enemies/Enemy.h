@@ -37,6 +37,9 @@ public:
     bool isFlashing() const { return flashing; }
 
 protected:
+    // The 0.05 s red of a hit, run once a frame before the step.
+    void runHitFlash(float dt);
+
     float horizontalSpeed = 0;
     float verticalSpeed = 0;
     float health = 0;

@@ -3,6 +3,7 @@
 #include "support/TestLevel.h"
 
 #include "enemies/EnemyMechPaws.h"
+#include "enemies/boss5/Boss5Enemy.h"
 #include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
@@ -72,8 +73,11 @@ TEST(Zone5Wave1Test, FiveMechsStandReadyAndNoScriptedCatFollows) {
         at.insert({mech->getPositionX(), mech->getPositionY()});
     EXPECT_EQ(at, (std::set<std::pair<float, float>>{
                       {400, 50}, {450, 60}, {450, 40}, {500, 70}, {500, 30}}));
-    driver.stepSeconds(20);
-    EXPECT_LE(GameArea::childrenOfKind<LevelEnemy>().size(), 5u);
+    // Until the final boss lands and calls its own, nothing else comes.
+    driver.stepSeconds(7);
+    EXPECT_LE(GameArea::childrenOfKind<LevelEnemy>().size() -
+                  GameArea::childrenOfKind<Boss5Enemy>().size(),
+              5u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyMechPaws.h"
 #include "enemies/EnemyType.h"
+#include "enemies/boss5/Boss5Enemy.h"
 #include "framework/GameArea.h"
 #include "hud/WaveStartNotification.h"
 #include "level/EnemySpawner.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-// The last zone has no script: its five mechs stand ready from the start.
-void addFinalMechs(GameArea& area, std::vector<GameObject*>&) {
+// The last zone has no script: its five mechs stand ready from the start, the final boss
+// beyond them.
+void addFinalMechsAndBoss(GameArea& area, std::vector<GameObject*>& lateSetUp) {
     const engine::Vec2 mechs[] = {{400, 50}, {450, 60}, {450, 40}, {500, 70}, {500, 30}};
     for (engine::Vec2 at : mechs) {
         EnemyMechPaws* mech = EnemyMechPaws::create();
@@ -21,6 +23,7 @@ void addFinalMechs(GameArea& area, std::vector<GameObject*>&) {
         mech->postConstruct();
         EnemySpawner::notifySpawn(EnemyType::MECH_PAWS, at);
     }
+    addBossWithBar(area, lateSetUp, Boss5Enemy::create(), {620, 30}, 6000);
 }
 
 // The wasteland hangs a point under the top of the screen; the smoke shows above it.
@@ -38,4 +41,4 @@ const WaveSceneRow Zone5Wave1Scene::row = {
     "music_level5_wave1.m4a",
     {{true, false, true, true, true}, {0.7f, {}, 0.1f, 0.1f, 0.1f}, 0.35f},
     addSmoke,
-    addFinalMechs};
+    addFinalMechsAndBoss};

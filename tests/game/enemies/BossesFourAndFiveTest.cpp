@@ -1,0 +1,235 @@
+// The zone 4 boss and the final boss in a bare wave with Tom: where they can be hurt, what they
+// fire, how the final boss changes stages and how each fight ends.
+#include "EnemyFixture.h"
+
+#include "enemies/BossHealthBar.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/EnemyMechPaws.h"
+#include "enemies/boss4/Boss4Enemy.h"
+#include "enemies/boss5/Boss5Enemy.h"
+#include "level/EnemySpawner.h"
+#include "level/Level.h"
+#include "player/RocketExplosion.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class BigBossTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        for (const char* sheet :
+             {"sprite_boss4", "sprite_boss5_idle", "sprite_boss5_stage1",
+              "sprite_boss5_stage2_move", "sprite_boss5_stage2_attack", "sprite_boss5_stage3"})
+            ASSERT_TRUE(ManifestSheet::ensure(sheet)) << sheet;
+        PlayableBase::invincible = true;
+    }
+    void TearDown() override {
+        PlayableBase::invincible = false;
+        EnemySpawner::setSpawnObserver(nullptr);
+        for (engine::Ref* r : held)
+            r->release();
+        held.clear();
+    }
+
+    template <typename T> T* startWith(T* boss, float x, float y) {
+        start();
+        srand48(11);
+        state->currentWave = 4;
+        state->scrollSpeed = 1;
+        T* placed = level->add(boss, x, y, 6000);
+        placed->retain();
+        held.push_back(placed);
+        return placed;
+    }
+
+    // A round of `strength` into the middle of the on-screen part of `target`'s collision box.
+    Bullet* shootAtBox(GameObject* target, int strength = 100) {
+        const engine::Rect& box = target->getGameSprite()->getCollisionBox();
+        engine::Vec2 low = target->getGameSprite()->convertToWorldSpace(box.origin);
+        float right = std::min(low.x + box.size.width, 300.0f);
+        engine::Vec2 mid{(low.x + right) / 2, low.y + box.size.height / 2};
+        Bullet* bullet = BulletPool::getInstance()->getBullet(0);
+        bullet->setStrength(strength);
+        bullet->setPosition(level->getGameArea()->convertToNodeSpace(mid));
+        bullet->addToParent(level->getGameArea(), 4000);
+        return bullet;
+    }
+
+    std::vector<engine::Ref*> held;
+};
+
+TEST_F(BigBossTest, TheZoneFourBossCannotBeHurtWhileAwayAndComesBackToItsSpot) {
+    Boss4Enemy* boss = startWith(Boss4Enemy::create(), 212, 30);
+    int cats = 0;
+    EnemySpawner::setSpawnObserver([&](int, float, float) { ++cats; });
+    ASSERT_TRUE(stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_STANDING; }, 10));
+    EXPECT_TRUE(state->bossActive);
+    EXPECT_EQ(state->scrollSpeed, 0);
+    engine::Vec2 home = boss->getHomePosition();
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_JUMPBACK_CROUCH; }, 60 * 60));
+    long leapFrame = driver.frame();
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_WAITINGFORENEMIES; }, 200));
+    EXPECT_GT(boss->getPositionX(), 320);
+    int before = state->bossHealth;
+    for (int i = 0; i < 5; ++i) {
+        shootAtBox(boss);
+        driver.step();
+    }
+    EXPECT_EQ(state->bossHealth, before);
+    ASSERT_TRUE(stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_STANDING; }, 20 * 60))
+        << boss->getState() << " at " << boss->getPositionX() << " frames "
+        << driver.frame() - leapFrame;
+    EXPECT_NEAR((driver.frame() - leapFrame) / 60.0, 12.5, 1.0);
+    EXPECT_EQ(boss->getPosition(), home);
+    // A cat every 0.4 s for the ten seconds it calls them.
+    EXPECT_GE(cats, 24);
+    EXPECT_LE(cats, 27);
+    shootAtBox(boss);
+    driver.step();
+    EXPECT_EQ(state->bossHealth, before - 100);
+}
+
+TEST_F(BigBossTest, TheZoneFourLaserIsOneBoltAStepSweptFromOneSixtyToOneEighty) {
+    Boss4Enemy* boss = startWith(Boss4Enemy::create(), 212, 30);
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_FIRINGLASER; }, 60 * 60));
+    std::set<EnemyBullet*> bolts;
+    std::set<float> angles;
+    int steps = 0;
+    while (boss->getState() == Boss4Enemy::STATE_FIRINGLASER && steps < 100) {
+        for (EnemyBullet* bolt : driver.findAll<EnemyBullet>()) {
+            if (!bolts.insert(bolt).second) continue;
+            bolt->retain();
+            held.push_back(bolt);
+            EXPECT_EQ(bolt->getStrength(), Boss4Enemy::laserStrength);
+            angles.insert(bolt->getDirection());
+        }
+        driver.step();
+        ++steps;
+    }
+    // Three frames at 12 a second.
+    EXPECT_NEAR(static_cast<int>(bolts.size()), 15, 1);
+    EXPECT_NEAR(steps, static_cast<int>(bolts.size()), 1);
+    EXPECT_EQ(angles, (std::set<float>{160, 170, 180}));
+    EXPECT_EQ(soundsNamed("gun_laserRifle_fire.m4a") > 0, true);
+}
+
+TEST_F(BigBossTest, TheZoneFourBossEndsTheWaveThreeAndAHalfSecondsAfterItFalls) {
+    Boss4Enemy* boss = startWith(Boss4Enemy::create(), 212, 30);
+    ASSERT_TRUE(stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_STANDING; }, 10));
+    int ends = Level::getEndLevelCalls();
+    state->bossHealth = 0;
+    driver.step();
+    EXPECT_EQ(boss->getState(), Boss4Enemy::STATE_DEAD);
+    EXPECT_EQ(soundsNamed("dialogue_boss4_death.m4a"), 1);
+    driver.stepSeconds(3.4f);
+    EXPECT_EQ(Level::getEndLevelCalls(), ends);
+    driver.stepSeconds(0.2f);
+    EXPECT_EQ(Level::getEndLevelCalls(), ends + 1);
+}
+
+TEST_F(BigBossTest, TheFinalBossCrushesEveryCatAndItsBarChangesColourWithEachStage) {
+    Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
+    LevelEnemy* mech = spawn(EnemyMechPaws::create(), 250, 50);
+    mech->retain();
+    held.push_back(mech);
+    EXPECT_GT(boss->getPositionY(), 180);
+    ASSERT_TRUE(stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_ENTRY; }, 10));
+    EXPECT_EQ(mech->getState(), LevelEnemy::STATE_ALIVE);
+    ASSERT_TRUE(stepUntil([&] { return boss->getPositionY() <= 30; }, 40));
+    driver.step();
+    EXPECT_EQ(mech->getState(), LevelEnemy::STATE_EXPLODING);
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 200));
+    EXPECT_EQ(state->bossMaxHealth, Boss5Enemy::stage1Health);
+    EXPECT_EQ(BossHealthBar::getColor(), BossHealthBar::COLOR_GREEN);
+
+    state->bossHealth = 0;
+    driver.step();
+    EXPECT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE1_END);
+    // Between stages it takes nothing.
+    shootAtBox(boss);
+    driver.stepSeconds(3.1f);
+    EXPECT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE2_STANDING);
+    EXPECT_EQ(state->bossHealth, Boss5Enemy::stage2Health);
+    EXPECT_EQ(state->bossMaxHealth, Boss5Enemy::stage2Health);
+    EXPECT_EQ(BossHealthBar::getColor(), BossHealthBar::COLOR_YELLOW);
+
+    state->bossHealth = 0;
+    driver.step();
+    EXPECT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE2_END);
+    driver.stepSeconds(3.1f);
+    EXPECT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
+    EXPECT_EQ(state->bossMaxHealth, Boss5Enemy::stage3Health);
+    EXPECT_EQ(BossHealthBar::getColor(), BossHealthBar::COLOR_RED);
+}
+
+TEST_F(BigBossTest, TheFinalBossShrugsOffBlastsAndIsPushedBackByHitsInItsLastStage) {
+    Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
+    int before = state->bossHealth;
+    RocketExplosion* blast = RocketExplosion::create();
+    engine::Vec2 at = shootAtBox(boss)->getPosition();
+    level->add(blast, at.x, at.y - 10, 4000);
+    driver.step();
+    // The round hurt; the blast did not.
+    EXPECT_EQ(state->bossHealth, before - 100);
+
+    state->bossHealth = 0;
+    driver.step();
+    driver.stepSeconds(3.1f);
+    state->bossHealth = 0;
+    driver.step();
+    driver.stepSeconds(3.1f);
+    ASSERT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
+    // Walk it into view.
+    ASSERT_TRUE(stepUntil([&] { return boss->getPositionX() < 150; }, 60 * 60));
+    for (int strength : {100, 1500}) {
+        SCOPED_TRACE(strength);
+        float x = boss->getPositionX();
+        shootAtBox(boss, strength);
+        driver.step();
+        float push =
+            strength < Boss5Enemy::heavyHit ? Boss5Enemy::lightPush : Boss5Enemy::heavyPush;
+        EXPECT_NEAR(boss->getPositionX() - x, push + 0.1f, 0.01f);
+    }
+}
+
+TEST_F(BigBossTest, TheFinalBossReachingTheLeftEdgeKillsTomAndBeatenItEndsTheWave) {
+    Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
+    for (int stage = 0; stage < 2; ++stage) {
+        state->bossHealth = 0;
+        driver.step();
+        driver.stepSeconds(3.1f);
+    }
+    ASSERT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
+    int ends = Level::getEndLevelCalls();
+    state->bossHealth = 0;
+    driver.step();
+    driver.stepSeconds(0.25f);
+    EXPECT_EQ(Level::getEndLevelCalls(), ends + 1);
+
+    PlayableBase::invincible = false;
+    Boss5Enemy* second = startWith(Boss5Enemy::create(), 121, 30);
+    ASSERT_TRUE(stepUntil(
+        [&] { return second->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
+    for (int stage = 0; stage < 2; ++stage) {
+        state->bossHealth = 0;
+        driver.step();
+        driver.stepSeconds(3.1f);
+    }
+    second->setPositionX(0.2f);
+    driver.step(2);
+    EXPECT_EQ(state->playerHealth, 0);
+    EXPECT_FALSE(inArea(second));
+}
+
+} // namespace
