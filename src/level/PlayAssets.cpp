@@ -1,5 +1,10 @@
 #include "level/PlayAssets.h"
 
+#include "allies/AllyData.h"
+#include "allies/voice/AllyDeathSoundSet.h"
+#include "allies/voice/AllyHurtSoundSet.h"
+#include "allies/voice/AllyInGameTauntSoundSet.h"
+#include "allies/voice/AllyReloadingSoundSet.h"
 #include "enemies/EnemySpriteData.h"
 #include "enemies/HeadCatSoundSet.h"
 #include "framework/GameSprite.h"
@@ -31,4 +36,12 @@ void PlayAssets::preloadForWave(int zone, int wave) {
         if (weapon.fireSound != nullptr) audio->preloadEffect(weapon.fireSound);
     HeadCatSoundSet::getInstance()->forEachFile(
         [audio](const std::string& file) { audio->preloadEffect(file); });
+    // What the party says in play (hiring taunts belong to the store).
+    const AllySoundSet* partyLines[] = {
+        AllyHurtSoundSet::getInstance(), AllyDeathSoundSet::getInstance(),
+        AllyReloadingSoundSet::getInstance(), AllyInGameTauntSoundSet::getInstance()};
+    for (const AllySoundSet* lines : partyLines)
+        for (int id = 0; id < AllyData::allyCount; ++id)
+            for (const std::string& file : lines->filesOf(id))
+                audio->preloadEffect(file);
 }
