@@ -7,7 +7,13 @@
 #include "allies/voice/AllyInGameTauntSoundSet.h"
 #include "allies/voice/AllyReloadingSoundSet.h"
 
+#include "support/GameProcess.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -113,6 +119,49 @@ TEST_F(VoiceLineTest, ALightAllyCallsOutOnAboutOneBurstInFour) {
     int bursts = static_cast<int>(shotFrames().size()) / 3;
     ASSERT_GE(bursts, 150);
     EXPECT_NEAR(static_cast<double>(said("dialogue_jen_taunt_")) / bursts, 0.25, 0.08);
+}
+
+// Through the binary's trace: every hit Tom survives is answered on its frame by one of his hurt
+// lines, unless his last line is less than half a second old; a killing hit gets none.
+TEST(VoiceLineTraceTest, TomsHurtLinesFollowTheHitsInTheTrace) {
+    char dir[] = "/tmp/purrzap-voice-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string trace = std::string(dir) + "/trace.jsonl";
+    GameProcess::Outcome run = GameProcess::run("--headless --start wave:1-3 --seed 5 --frames 2500"
+                                                " --strict-assets --save-dir " +
+                                                std::string(dir) + " --trace " + trace);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+
+    std::ifstream lines(trace);
+    std::string line;
+    long lastLineFrame = -1000;
+    int hits = 0, answered = 0;
+    long pendingHit = -1;
+    auto settle = [&] {
+        if (pendingHit < 0) return;
+        if (pendingHit - lastLineFrame >= 30) ADD_FAILURE() << "hit at " << pendingHit;
+        pendingHit = -1;
+    };
+    while (std::getline(lines, line)) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        long frame = event["frame"].get<long>();
+        if (pendingHit >= 0 && frame != pendingHit) settle();
+        if (event["event"] == "damage" && event["health"].get<int>() > 0) {
+            ++hits;
+            pendingHit = frame;
+        }
+        if (event["event"] == "sound" &&
+            event["file"].get<std::string>().rfind("dialogue_tom_hurt_", 0) == 0) {
+            EXPECT_EQ(frame, pendingHit) << "a hurt line without a hit";
+            ++answered;
+            lastLineFrame = frame;
+            pendingHit = -1;
+        }
+    }
+    settle();
+    EXPECT_GT(hits, 3);
+    EXPECT_GT(answered, 0);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
