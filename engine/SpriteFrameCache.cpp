@@ -303,17 +303,18 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
             ++it;
         }
     }
-    // A sheet whose frames are all gone can be loaded again.
-    std::set<std::string> stillLoaded;
+    // A sheet that lost any of its frames is loaded again when next asked for, so the frames it
+    // lost come back (the ones still in use are replaced by equal new ones).
+    std::set<std::string> partlyGone;
     for (auto it = frameSheets.begin(); it != frameSheets.end();) {
         if (frames.count(it->first) == 0) {
+            partlyGone.insert(it->second);
             it = frameSheets.erase(it);
             continue;
         }
-        if (loadedSheets.count(it->second) != 0) stillLoaded.insert(it->second);
         ++it;
     }
-    loadedSheets.swap(stillLoaded);
+    for (const std::string& sheet : partlyGone) loadedSheets.erase(sheet);
     loadedNames.clear();
 }
 

@@ -1,9 +1,13 @@
 #include "app/MenuPilot.h"
 
+#include "framework/GameArea.h"
 #include "framework/GameSprite.h"
+#include "hud/WaveClearUi.h"
+#include "hud/YouDied.h"
 #include "menus/Button.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
+#include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WaveSelector.h"
@@ -69,5 +73,16 @@ bool MenuPilot::nextTap(float& x, float& y) {
         return selector != nullptr && selector->getState() == WaveSelector::STATE_NORMAL &&
                centreOf(selector->getLeftArrow(), x, y);
     }
+    if (auto* midWave = dynamic_cast<MidWaveScene*>(layer))
+        return centreOf(midWave->getGoButton(), x, y);
+    if (layer == nullptr) return false;
+    // In a wave: the tally's continue once it has slid out, or back to the shack after a death.
+    for (engine::Node* child : layer->getChildren())
+        if (auto* tally = dynamic_cast<WaveClearUi*>(child))
+            return centreOf(tally->getContinueButton(), x, y);
+    if (GameArea* area = GameArea::getCurrentGameArea())
+        for (engine::Node* child : area->getChildren())
+            if (auto* panel = dynamic_cast<YouDied*>(child))
+                return centreOf(panel->getFirstButton(), x, y);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "menus/CreditsScene.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
+#include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/OptionsScene.h"
 #include "menus/SurvivalScene.h"
@@ -28,6 +29,22 @@
 namespace {
 
 using LayerFactory = std::function<engine::Node*()>;
+
+// The save keeps no current wave: between waves the player stands before the furthest wave
+// reached.
+engine::Node* midWave() {
+    GameState* state = GameState::getInstance();
+    state->gameMode = 0;
+    state->currentZone = 0;
+    state->currentWave = 0;
+    for (int zone = 0; zone < GameState::zoneCount; ++zone)
+        for (int wave = 0; wave < state->wavesInLevel[zone]; ++wave)
+            if (state->levelWaveUnlocked[zone][wave]) {
+                state->currentZone = zone;
+                state->currentWave = wave;
+            }
+    return MidWaveScene::create();
+}
 
 const std::map<std::string, LayerFactory>& fixedScreens() {
     static const std::map<std::string, LayerFactory> screens = {
@@ -57,6 +74,7 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
         {"hub", [] { return MainMenu::create(); }},
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},
+        {"midwave", [] { return midWave(); }},
         {"shack", [] { return WeaponMenu::create(); }},
         {"allies", [] { return AllyStore::create(); }},
         {"options", [] { return OptionsScene::create(); }},

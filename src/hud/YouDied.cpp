@@ -6,6 +6,9 @@
 #include "framework/VisualConstants.h"
 #include "level/Level.h"
 #include "menus/Button.h"
+#include "menus/KMenu.h"
+#include "menus/MapMenuScene.h"
+#include "menus/MidWaveScene.h"
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "state/AchievementManager.h"
@@ -93,9 +96,17 @@ void YouDied::update(float) {
     schedule([this](float dt) { test(dt); }, twitterAchievementInterval, twitterAchievementKey);
 }
 
-void YouDied::backToShack() {}
+void YouDied::backToShack() {
+    int mode = GameState::getInstance()->gameMode;
+    if (mode == 0)
+        KMenu::showScreen(MidWaveScene::create());
+    else if (mode == 1)
+        KMenu::showScreen(SurvivalScene::create());
+}
 
-void YouDied::backToMap() {}
+void YouDied::backToMap() {
+    KMenu::showScreen(MapMenuScene::create());
+}
 
 void YouDied::retrySurvival() {
     TweetManager::getInstance()->clearSurvivalScreenshot();

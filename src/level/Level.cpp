@@ -11,6 +11,9 @@
 #include "hud/ReloadNotification.h"
 #include "hud/WaveClearUi.h"
 #include "level/LevelSceneFactory.h"
+#include "menus/CutsceneScene.h"
+#include "menus/KMenu.h"
+#include "menus/MidWaveScene.h"
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
@@ -249,13 +252,21 @@ void Level::continueToNextWave() {
             state->currentZone = zoneBefore;
             state->currentWave = waveBefore;
         }
+        CutsceneScene::previousLevel = previousLevel;
+        CutsceneScene::playExitCutscene();
         return;
     }
     Audio::stopBackground();
+    KMenu::showScreen(MidWaveScene::create());
 }
 
-void Level::goToSelectedWave(bool) {
+void Level::goToSelectedWave(bool playEntryCutscene) {
     GameState* state = GameState::getInstance();
-    engine::Director::getInstance()->replaceScene(
-        LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
+    if (state->currentWave != 0 || !playEntryCutscene) {
+        engine::Director::getInstance()->replaceScene(
+            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
+        return;
+    }
+    CutsceneScene::previousLevel = previousLevel;
+    CutsceneScene::playEntryCutscene();
 }

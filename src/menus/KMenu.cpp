@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "menus/Button.h"
+#include "menus/MidWaveScene.h"
 #include "state/GameState.h"
 
 #include "engine/Director.h"
@@ -16,11 +17,12 @@ void KMenu::showScreen(engine::Node* layer) {
         engine::Director::getInstance()->replaceScene(scene);
 }
 
-// By name, so that each hub joins here as soon as it is in the game.
+// By name, so that each hub joins here as soon as it is in the game. The mid-wave screen is
+// built directly: started by name it would pick the wave to stand before, and here the player
+// returns to the wave already chosen.
 engine::Scene* KMenu::getPreviousMenuScene() {
-    const char* hub = "hub";
-    if (prevMenuType == KMENU_SURVIVAL) hub = "survival-menu";
-    else if (prevMenuType == KMENU_MIDWAVE) hub = "midwave";
+    if (prevMenuType == KMENU_MIDWAVE) return Screens::sceneWithLayer(MidWaveScene::create());
+    const char* hub = prevMenuType == KMENU_SURVIVAL ? "survival-menu" : "hub";
     return Screens::sceneWithLayer(Screens::createLayer(hub));
 }
 

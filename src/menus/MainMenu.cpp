@@ -7,6 +7,7 @@
 #include "menus/GunShackEntryAnimation.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuPicture.h"
+#include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/SelectedGunOverlay.h"
 #include "menus/WeaponMenu.h"
@@ -53,6 +54,7 @@ void MainMenu::onCreate() {
     state->runWeaponId = state->tomSelectedWeaponId;
     // A player who had the pistol in hand keeps it.
     if (state->equippedWeaponId != 0) state->equippedWeaponId = state->tomSelectedWeaponId;
+    MidWaveScene::showCutscene = true;
 
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     float w = visible.width;
@@ -176,8 +178,11 @@ void MainMenu::levelSelectCallback(engine::Node* sender) {
     case TAG_MAP:
         showScreen(MapMenuScene::create());
         break;
+    case TAG_GUN_SHACK:
+        showScreen(WeaponMenu::create());
+        break;
     default:
-        // The gun shack and the ally store come with their own screens.
+        // The ally store comes with its own screen.
         break;
     }
 }

@@ -91,6 +91,12 @@ TEST_F(SpriteSheetTest, ReadsBothFormatsWithRotatedAndTrimmedFramesAndFindsTheTe
     cache->removeUnusedSpriteFrames();
     EXPECT_TRUE(cache->hasSpriteFrame("tom1"));
     EXPECT_FALSE(cache->hasSpriteFrame("tom2"));
+    // Asking for the sheet again brings back the frames it lost.
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("sub/heroes"));
+    EXPECT_TRUE(cache->addSpriteFramesWithFile("sub/heroes"));
+    EXPECT_TRUE(cache->hasSpriteFrame("tom2"));
+    cache->removeUnusedSpriteFrames();
+    EXPECT_FALSE(cache->hasSpriteFrame("tom2"));
     tom1->release();
     cache->removeUnusedSpriteFrames();
     EXPECT_EQ(cache->frameCount(), 0u);

@@ -40,6 +40,8 @@ HeadlessDriver::HeadlessDriver(Options options)
 }
 
 HeadlessDriver::~HeadlessDriver() {
+    // A video still pending hands its timer back to the engine while the engine still drains.
+    desktopActivity.reset();
     engine::Director::destroyInstance();
     GameState::destroyInstance();
     engine::UserDefault::destroyInstance();
@@ -71,7 +73,8 @@ TestLevel* HeadlessDriver::runTestLevel(std::function<void(TestLevel&)> build) {
 }
 
 void HeadlessDriver::step(int frames) {
-    for (int i = 0; i < frames; ++i) headless->step();
+    for (int i = 0; i < frames; ++i)
+        headless->step();
 }
 
 void HeadlessDriver::stepSeconds(float seconds) {
@@ -88,9 +91,15 @@ void touch(engine::TouchPhase phase, float x, float y) {
 }
 } // namespace
 
-void HeadlessDriver::press(float x, float y) { touch(engine::TouchPhase::BEGAN, x, y); }
-void HeadlessDriver::drag(float x, float y) { touch(engine::TouchPhase::MOVED, x, y); }
-void HeadlessDriver::release(float x, float y) { touch(engine::TouchPhase::ENDED, x, y); }
+void HeadlessDriver::press(float x, float y) {
+    touch(engine::TouchPhase::BEGAN, x, y);
+}
+void HeadlessDriver::drag(float x, float y) {
+    touch(engine::TouchPhase::MOVED, x, y);
+}
+void HeadlessDriver::release(float x, float y) {
+    touch(engine::TouchPhase::ENDED, x, y);
+}
 
 void HeadlessDriver::tap(float x, float y, int heldFrames) {
     press(x, y);
@@ -102,9 +111,13 @@ const std::vector<engine::AudioCall>& HeadlessDriver::sounds() const {
     return engine::AudioEngine::getInstance()->getRecordedCalls();
 }
 
-void HeadlessDriver::clearSounds() { engine::AudioEngine::getInstance()->clearRecordedCalls(); }
+void HeadlessDriver::clearSounds() {
+    engine::AudioEngine::getInstance()->clearRecordedCalls();
+}
 
-engine::UserDefault& HeadlessDriver::store() const { return *engine::UserDefault::getInstance(); }
+engine::UserDefault& HeadlessDriver::store() const {
+    return *engine::UserDefault::getInstance();
+}
 
 bool HeadlessDriver::screenshot(const std::string& path, int scale) {
     return headless->saveScreenshot(path, scale);

@@ -69,7 +69,7 @@ public:
     const std::string& saveDir() const { return saveDirectory; }
     engine::HeadlessPlatform& platform() { return *headless; }
     // Answers the game's video and share requests; a video ends after its frame count.
-    engine::DesktopActivity& activity() { return desktopActivity; }
+    engine::DesktopActivity& activity() { return *desktopActivity; }
 
     // Draws the running scene and writes it as a PNG.
     bool screenshot(const std::string& path, int scale = 3);
@@ -77,10 +77,12 @@ public:
 private:
     template <typename T> static void collect(engine::Node* node, std::vector<T*>& out) {
         if (T* match = dynamic_cast<T*>(node)) out.push_back(match);
-        for (engine::Node* child : node->getChildren()) collect(child, out);
+        for (engine::Node* child : node->getChildren())
+            collect(child, out);
     }
 
     std::unique_ptr<engine::HeadlessPlatform> headless;
-    engine::DesktopActivity desktopActivity;
+    std::unique_ptr<engine::DesktopActivity> desktopActivity =
+        std::make_unique<engine::DesktopActivity>();
     std::string saveDirectory;
 };

@@ -33,7 +33,8 @@ TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
     EXPECT_EQ(report["wave"]["endLevelCalls"], 1);
     int spawned = 0;
     for (const auto& [type, count] : report["spawned"].items()) spawned += count.get<int>();
-    EXPECT_EQ(spawned, 28);
+    // The bot goes on into the second wave once the first is won.
+    EXPECT_GE(spawned, 28);
     int kills = 0;
     for (const auto& [family, count] : report["kills"].items()) kills += count.get<int>();
     EXPECT_GT(kills, 0);
@@ -50,14 +51,16 @@ TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
     std::ifstream lines(trace);
     std::string line;
     int killLines = 0, spawnLines = 0, money = 0;
+    bool firstWave = true;
     while (std::getline(lines, line)) {
         nlohmann::json event = nlohmann::json::parse(line);
         ASSERT_TRUE(event.contains("frame"));
         if (event["event"] == "kill") {
             ++killLines;
-            money += event["money"].get<int>();
+            if (firstWave) money += event["money"].get<int>();
         }
-        if (event["event"] == "spawn") ++spawnLines;
+        if (event["event"] == "spawn" && firstWave) ++spawnLines;
+        if (event["event"] == "waveEnd") firstWave = false;
     }
     EXPECT_EQ(killLines, kills);
     EXPECT_EQ(spawnLines, 28);

@@ -1,4 +1,5 @@
 #include "HudTestHelpers.h"
+#include "app/RunReport.h"
 
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
@@ -154,9 +155,7 @@ TEST_F(WaveClearUiTest, WonFirstWaveTalliesTheKillsAndMoneyThenContinues) {
     EXPECT_EQ(state->currentZone, 0);
     EXPECT_EQ(state->currentWave, 1);
     EXPECT_EQ(GameArea::getCurrentGameArea(), nullptr);
-    // However often it fires before the next screen is up, the next wave is asked for once.
-    tapButton(next);
-    driver.step();
+    EXPECT_EQ(RunReport::runningScreenName(), "MidWaveScene");
     EXPECT_EQ(state->currentWave, 1);
 }
 

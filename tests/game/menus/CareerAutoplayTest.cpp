@@ -53,9 +53,21 @@ std::vector<std::string> screens(const CareerRun& run) {
 TEST(CareerAutoplayTest, FromTheTitleTheBotReachesTheFirstWaveByTouch) {
     CareerRun run = play("--frames 2000");
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(screens(run), (std::vector<std::string>{"ModeSelectScene", "MainMenu", "MapMenuScene",
-                                                      "WaveSelectScene", "Zone1Wave1Scene"}));
+    EXPECT_EQ(screens(run),
+              (std::vector<std::string>{"ModeSelectScene", "MainMenu", "MapMenuScene",
+                                        "WaveSelectScene", "CutsceneScene", "Zone1Wave1Scene"}));
     EXPECT_EQ(run.report["screen"], "Zone1Wave1Scene");
+}
+
+TEST(CareerAutoplayTest, AfterAWonWaveTheBotContinuesAndGoesOnToTheNext) {
+    CareerRun run = play("--start wave:1-1 --frames 9000");
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> shown = screens(run);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
+              (std::vector<std::string>{"Zone1Wave1Scene", "MidWaveScene", "Zone1Wave2Scene"}));
+    EXPECT_GE(run.report["state"]["wave"].get<int>(), 1);
+    EXPECT_GE(run.report["saves"].get<int>(), 1);
 }
 
 } // namespace

@@ -51,3 +51,10 @@ protected:
         state = GameState::getInstance();
     }
 };
+
+// Steps until `done` holds, at most `limit` frames; whether it came to hold.
+template <typename Done> bool stepUntil(HeadlessDriver& driver, Done done, int limit = 1200) {
+    for (int i = 0; i < limit && !done(); ++i)
+        driver.step();
+    return done();
+}
