@@ -11,6 +11,7 @@
 #include "menus/ModeSelectScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WaveSelector.h"
+#include "menus/WeaponMenu.h"
 
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -74,7 +75,8 @@ bool MenuPilot::nextTap(float& x, float& y) {
                centreOf(selector->getLeftArrow(), x, y);
     }
     if (auto* midWave = dynamic_cast<MidWaveScene*>(layer))
-        return centreOf(midWave->getGoButton(), x, y);
+        return shop.atMidWave(*midWave, x, y) || centreOf(midWave->getGoButton(), x, y);
+    if (auto* shack = dynamic_cast<WeaponMenu*>(layer)) return shop.inShack(*shack, x, y);
     if (layer == nullptr) return false;
     // In a wave: the tally's continue once it has slid out, or back to the shack after a death.
     for (engine::Node* child : layer->getChildren())

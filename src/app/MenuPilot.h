@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ShopPilot.h"
+
 namespace engine {
 class Node;
 class Scene;
@@ -17,6 +19,7 @@ public:
     bool nextTap(float& x, float& y);
 
 private:
+    ShopPilot shop;
     engine::Scene* lastScene = nullptr;
     int settle = 0;
 };

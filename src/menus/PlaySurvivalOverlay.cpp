@@ -38,9 +38,9 @@ void PlaySurvivalOverlay::postConstruct() {
     message->setPosition(visible.width / 2 - size.width / 2, visible.height / 2 - size.height / 2);
     addChild(message, messageZOrder);
     message->postConstruct();
-    if (Button* ok = Button::addTo(this, sheet, "needCashPlaySurvivalBackButton", buttonZOrder,
-                                   [this] { backPressed(); }))
-        ok->setPosition(message->getPosition() + buttonOffset);
+    okButton = Button::addTo(this, sheet, "needCashPlaySurvivalBackButton", buttonZOrder,
+                             [this] { backPressed(); });
+    if (okButton != nullptr) okButton->setPosition(message->getPosition() + buttonOffset);
 }
 
 void PlaySurvivalOverlay::backPressed() {

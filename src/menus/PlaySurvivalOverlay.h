@@ -2,6 +2,8 @@
 
 #include "framework/GameObject.h"
 
+class Button;
+
 // The gun shack's hint in the career: short of cash? Survival pays. Shown over the shack until
 // the player dismisses it once, which is saved.
 class PlaySurvivalOverlay final : public GameObject {
@@ -14,4 +16,8 @@ public:
     static PlaySurvivalOverlay* create();
     void postConstruct() override;
     void backPressed();
+    Button* getOkButton() const { return okButton; }
+
+private:
+    Button* okButton = nullptr; // child
 };

@@ -128,9 +128,9 @@ void WeaponMenu::onCreate() {
         Button::addTo(this, uiSheet, "ammoButton30", controlsZOrder, [this] { buyAmmoPressed(); });
     if (ammoButton != nullptr) ammoButton->setPosition(251, 2);
     ammoFrame = "ammoButton30";
-    if (Button* back =
-            Button::addTo(this, uiSheet, "backButton", controlsZOrder, [this] { backPressed(); }))
-        back->setPosition(1, 1);
+    backButton =
+        Button::addTo(this, uiSheet, "backButton", controlsZOrder, [this] { backPressed(); });
+    if (backButton != nullptr) backButton->setPosition(1, 1);
 
     addBar(powerBar, powerBarPosition);
     addBar(magBar, magBarPosition);

@@ -58,6 +58,7 @@ public:
 
     Button* getUseButton() const { return useButton; }
     Button* getAmmoButton() const { return ammoButton; }
+    Button* getBackButton() const { return backButton; }
     engine::Label* getLabel() const { return label; }
     TileBackground* getRack() const { return rack; }
     const std::vector<WeaponButton*>& getWeaponButtons() const { return buttons; }
@@ -78,6 +79,7 @@ private:
     std::vector<WeaponButton*> buttons;
     Button* useButton = nullptr;
     Button* ammoButton = nullptr;
+    Button* backButton = nullptr;
     AmmoDisplay* ammoDisplay = nullptr;
     engine::Label* label = nullptr;
     Bar powerBar{};

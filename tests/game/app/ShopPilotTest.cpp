@@ -1,0 +1,82 @@
+// The bot shops between waves as a player would: the binary plays from the mid-wave screen with a
+// prepared save, and the trace and the save show where it went and what it bought.
+#include "support/GameProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Trip {
+    std::vector<std::string> scenes;
+    nlohmann::json save;
+};
+
+Trip playFromMidWave(const std::string& name, const nlohmann::json& save) {
+    fs::path dir = fs::temp_directory_path() / ("purrzap-shop-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "save.json") << save.dump();
+    GameProcess::Outcome outcome =
+        GameProcess::run("--headless --start midwave --autoplay --seed 1 --frames 400 --save-dir " +
+                         dir.string() + " --trace " + (dir / "trace.jsonl").string());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
+    Trip trip;
+    std::ifstream trace(dir / "trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.value("event", "") == "scene") trip.scenes.push_back(event.value("screen", ""));
+    }
+    std::ifstream saved(dir / "save.json");
+    trip.save = nlohmann::json::parse(saved, nullptr, false);
+    fs::remove_all(dir);
+    return trip;
+}
+
+const std::vector<std::string> toTheShackAndOn = {"MidWaveScene", "WeaponMenu", "MidWaveScene",
+                                                  "Zone1Wave2Scene"};
+const std::vector<std::string> straightOn = {"MidWaveScene", "Zone1Wave2Scene"};
+
+TEST(ShopPilotTest, WithMoneyForADearerGunTheBotBuysItChoosesItAndGoesOn) {
+    Trip trip = playFromMidWave("gun", {{"saveFormatVersion", 1.0},
+                                        {"money", 600},
+                                        {"weapon1Unlocked", true},
+                                        {"currentWave", 1},
+                                        {"level0Wave1Unlocked", true}});
+    EXPECT_EQ(trip.scenes, toTheShackAndOn);
+    EXPECT_EQ(trip.save.value("money", -1), 100);
+    EXPECT_EQ(trip.save.value("weapon1Bought", false), true);
+    EXPECT_EQ(trip.save.value("tomSelectedWeaponId", -1), 1);
+}
+
+TEST(ShopPilotTest, ALowReserveIsToppedUpAndNothingElseIsBought) {
+    Trip trip = playFromMidWave("ammo", {{"saveFormatVersion", 1.0},
+                                         {"money", 100},
+                                         {"weapon1Unlocked", true},
+                                         {"weapon1Bought", true},
+                                         {"weapon1AmmoRemaining", 10},
+                                         {"tomSelectedWeaponId", 1},
+                                         {"currentWave", 1},
+                                         {"level0Wave1Unlocked", true}});
+    EXPECT_EQ(trip.scenes, toTheShackAndOn);
+    EXPECT_GT(trip.save.value("weapon1AmmoRemaining", 0), 10);
+    EXPECT_LT(trip.save.value("money", 100), 100);
+}
+
+TEST(ShopPilotTest, WithNothingToBuyTheBotGoesStraightOn) {
+    Trip trip = playFromMidWave("none", {{"saveFormatVersion", 1.0},
+                                         {"money", 50},
+                                         {"currentWave", 1},
+                                         {"level0Wave1Unlocked", true}});
+    EXPECT_EQ(trip.scenes, straightOn);
+}
+
+} // namespace
