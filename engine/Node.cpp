@@ -59,18 +59,18 @@ void Node::addChild(Node* child, int z, int t) {
     child->retain();
     child->tag = t;
     child->parent = this;
-    insertChild(child, z);
+    insertChild(child, z, false);
     if (running) child->onEnter();
 }
 
-void Node::insertChild(Node* child, int z) {
+void Node::insertChild(Node* child, int z, bool reordered) {
     child->localZOrder = z;
     child->orderOfArrival = nextOrderOfArrival++;
     // Newest last among equals: insert after every child with z <= the new one.
     auto at = std::upper_bound(children.begin(), children.end(), z,
                                [](int zz, const Node* n) { return zz < n->localZOrder; });
     children.insert(at, child);
-    didPlaceChild(child);
+    didPlaceChild(child, reordered);
 }
 
 std::vector<Node*>::iterator Node::findChild(const Node* child) {
@@ -84,13 +84,13 @@ std::vector<Node*>::iterator Node::findChild(const Node* child) {
 void Node::reorderChild(Node* child, int z) {
     auto it = findChild(child);
     if (it == children.end()) return;
-    willUnplaceChild(child);
+    willUnplaceChild(child, true);
     children.erase(it);
-    insertChild(child, z);
+    insertChild(child, z, true);
 }
 
-void Node::didPlaceChild(Node*) {}
-void Node::willUnplaceChild(Node*) {}
+void Node::didPlaceChild(Node*, bool) {}
+void Node::willUnplaceChild(Node*, bool) {}
 
 void Node::setLocalZOrder(int z) {
     if (parent != nullptr)
@@ -106,7 +106,7 @@ void Node::removeFromParentAndCleanup(bool cleanupToo) {
 void Node::removeChild(Node* child, bool cleanupToo) {
     auto it = findChild(child);
     if (it == children.end()) return;
-    willUnplaceChild(child);
+    willUnplaceChild(child, false);
     children.erase(it);
     detachChild(child, cleanupToo);
 }
@@ -125,7 +125,7 @@ void Node::removeChildByTag(int t, bool cleanupToo) {
 
 void Node::removeAllChildrenWithCleanup(bool cleanupToo) {
     for (Node* child : children)
-        willUnplaceChild(child);
+        willUnplaceChild(child, false);
     std::vector<Node*> old;
     old.swap(children);
     for (Node* child : old)

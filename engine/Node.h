@@ -142,12 +142,12 @@ public:
 
 protected:
     // A child has just taken its place in the child list: added, or moved there by a reorder.
-    virtual void didPlaceChild(Node* child);
+    virtual void didPlaceChild(Node* child, bool reordered);
     // A child is about to leave its place in the child list: removed, or moved by a reorder.
-    virtual void willUnplaceChild(Node* child);
+    virtual void willUnplaceChild(Node* child, bool reordering);
 
 private:
-    void insertChild(Node* child, int z);
+    void insertChild(Node* child, int z, bool reordered);
     // The child's place in the list, found by its draw-order key; end() if it is not ours.
     std::vector<Node*>::iterator findChild(const Node* child);
     void detachChild(Node* child, bool cleanup);

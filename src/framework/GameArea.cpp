@@ -10,20 +10,22 @@
 namespace {
 
 // Each list keeps the children's draw order, so a binary search on the same key finds a place.
-// Both say whether the child is of the list's kind.
-template <typename T> bool place(std::vector<T*>& list, engine::Node* child) {
-    T* match = dynamic_cast<T*>(child);
-    if (match == nullptr) return false;
-    list.insert(std::upper_bound(list.begin(), list.end(), match, engine::Node::drawsBefore),
-                match);
-    return true;
+template <typename T> void insertInOrder(std::vector<T*>& list, T* member) {
+    list.insert(std::upper_bound(list.begin(), list.end(), member, engine::Node::drawsBefore),
+                member);
 }
 
-template <typename T> bool unplace(std::vector<T*>& list, engine::Node* child) {
+// Only a new child is asked what it is; after that its place in a list answers.
+template <typename T> bool place(std::vector<T*>& list, engine::Node* child) {
     T* match = dynamic_cast<T*>(child);
-    if (match == nullptr) return false;
-    auto at = std::lower_bound(list.begin(), list.end(), match, engine::Node::drawsBefore);
-    if (at != list.end() && *at == match) list.erase(at);
+    if (match != nullptr) insertInOrder(list, match);
+    return match != nullptr;
+}
+
+template <typename T> bool unplace(std::vector<T*>& list, const engine::Node* child) {
+    auto at = std::lower_bound(list.begin(), list.end(), child, engine::Node::drawsBefore);
+    if (at == list.end() || *at != child) return false;
+    list.erase(at);
     return true;
 }
 
@@ -47,18 +49,53 @@ void GameArea::postConstruct() {
     currentGameArea = this;
 }
 
-void GameArea::didPlaceChild(engine::Node* child) {
-    if (place(bullets, child)) ++bulletListChanges;
-    place(enemies, child);
-    place(pickups, child);
-    place(party, child);
+void GameArea::didPlaceChild(engine::Node* child, bool reordered) {
+    // A reordered child goes back into the list it just left (the scenery reorders itself as it
+    // scrolls, so most reorders are of children in no list at all).
+    if (reordered && child == moving) {
+        moving = nullptr;
+        switch (movingKind) {
+        case Kind::BULLET:
+            insertInOrder(bullets, static_cast<Bullet*>(child));
+            ++bulletListChanges;
+            break;
+        case Kind::ENEMY:
+            insertInOrder(enemies, static_cast<Enemy*>(child));
+            break;
+        case Kind::PICKUP:
+            insertInOrder(pickups, static_cast<CrateBase*>(child));
+            break;
+        case Kind::PARTY:
+            insertInOrder(party, static_cast<PlayableBase*>(child));
+            break;
+        case Kind::NONE:
+            break;
+        }
+        return;
+    }
+    if (place(bullets, child))
+        ++bulletListChanges;
+    else if (!place(enemies, child) && !place(pickups, child))
+        place(party, child);
 }
 
-void GameArea::willUnplaceChild(engine::Node* child) {
-    if (unplace(bullets, child)) ++bulletListChanges;
-    unplace(enemies, child);
-    unplace(pickups, child);
-    unplace(party, child);
+void GameArea::willUnplaceChild(engine::Node* child, bool reordering) {
+    Kind kind = Kind::NONE;
+    if (unplace(bullets, child))
+        kind = Kind::BULLET;
+    else if (unplace(enemies, child))
+        kind = Kind::ENEMY;
+    else if (unplace(pickups, child))
+        kind = Kind::PICKUP;
+    else if (unplace(party, child))
+        kind = Kind::PARTY;
+    // A reorder's own place comes at once; a removed bullet changes what the hit scan sees.
+    if (reordering) {
+        moving = child;
+        movingKind = kind;
+    } else if (kind == Kind::BULLET) {
+        ++bulletListChanges;
+    }
 }
 
 std::vector<Enemy*> GameArea::getCurrentEnemies() {

@@ -47,14 +47,20 @@ public:
     }
 
 protected:
-    void didPlaceChild(engine::Node* child) override;
-    void willUnplaceChild(engine::Node* child) override;
+    void didPlaceChild(engine::Node* child, bool reordered) override;
+    void willUnplaceChild(engine::Node* child, bool reordering) override;
 
 private:
+    enum class Kind { NONE, BULLET, ENEMY, PICKUP, PARTY };
+
     std::vector<Enemy*> enemies;
     std::vector<CrateBase*> pickups;
     std::vector<Bullet*> bullets;
     std::vector<PlayableBase*> party;
+    // The child a reorder is moving between its two hooks, and the list it came out of. Only
+    // compared, never followed.
+    const engine::Node* moving = nullptr;
+    Kind movingKind = Kind::NONE;
 
     static inline GameArea* currentGameArea = nullptr;
     static inline uint64_t bulletListChanges = 0;
