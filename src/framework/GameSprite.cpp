@@ -33,9 +33,11 @@ public:
     };
     struct Less {
         using is_transparent = void;
+        // Both sides as views: tuples of a string and a view do not compare under every compiler.
+        using Viewed = std::tuple<std::string_view, std::string_view, int>;
         template <typename A, typename B> bool operator()(const A& a, const B& b) const {
-            return std::tie(a.sheet, a.baseName, a.frameCount) <
-                   std::tie(b.sheet, b.baseName, b.frameCount);
+            return Viewed(a.sheet, a.baseName, a.frameCount) <
+                   Viewed(b.sheet, b.baseName, b.frameCount);
         }
     };
 
