@@ -202,8 +202,9 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));
         std::string text = entry.get("text");
         if (!text.empty() && h >= 40) {
-            // A screen's title: small and well inside the rim, above what the screen lays out.
-            words(c, text, 8, h - 14, w - 16, 11, col("white"), 11);
+            // A screen's title: small and well inside the rim, with a clear band between the
+            // letters and the top edge, above what the screen lays out.
+            words(c, text, 8, h - 16, w - 16, 11, col("white"), 11);
         } else if (!text.empty()) {
             int th = std::min(16, h - 4);
             words(c, text, 4, h - th - 2, w - 8, th, col("white"), 14);

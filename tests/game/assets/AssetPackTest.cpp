@@ -253,3 +253,30 @@ TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
     }
     EXPECT_GT(cats, 0);
 }
+
+// The tally's title must read as a title, not as part of the border: a clear band of at least
+// three quarters of the letters' height lies between the panel's top rim and the first row of
+// letters.
+TEST_F(AssetPackTest, TheWaveClearTitleKeepsClearOfThePanelsTopEdge) {
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
+        readFile(assetDir + "/sprite_ingame.plist"), "sprite_ingame"));
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("waveClearBackground1");
+    ASSERT_NE(frame, nullptr);
+    engine::Rect panel = frame->getRect();
+    const uint32_t letters = 0xF6F4EC; // the title's white
+    auto lettersInRow = [&](int row) {
+        engine::Rect line{{panel.origin.x, panel.origin.y + row}, {panel.size.width, 1}};
+        return coloursOf("sprite_ingame", &line)[letters];
+    };
+    int first = 0;
+    while (first < int(panel.size.height) && lettersInRow(first) == 0)
+        ++first;
+    ASSERT_LT(first, int(panel.size.height)) << "the panel has no title";
+    int last = first;
+    while (lettersInRow(last + 1) > 0)
+        ++last;
+    int letterHeight = last - first + 1;
+    // Row 0 is the rim itself.
+    EXPECT_GE(first - 1, (letterHeight * 3 + 3) / 4) << "letters " << letterHeight << " rows high";
+}
