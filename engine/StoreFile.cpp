@@ -1,5 +1,7 @@
 #include "engine/StoreFile.h"
 
+#include "engine/DecimalText.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -338,8 +340,7 @@ private:
             return true;
         }
         double d = 0;
-        auto [end, error] = std::from_chars(first, last, d);
-        if (error != std::errc() || end != last || d > std::numeric_limits<float>::max() ||
+        if (!DecimalText::parse(first, last, d) || d > std::numeric_limits<float>::max() ||
             d < -std::numeric_limits<float>::max()) {
             item.reason = "float out of range";
             return true;

@@ -1,11 +1,11 @@
 #include "engine/UserDefault.h"
 
+#include "engine/DecimalText.h"
 #include "engine/StoreFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,10 +160,9 @@ void reportSkipped(const fs::path& path, const StoreFile& file) {
 // Floats go through their shortest decimal form, so 0.1f is written 0.1 rather than the
 // digits of the nearest double; it still reads back as the same float.
 double savedFloat(float value) {
-    char buffer[64];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text = DecimalText::shortest(value);
     double result = value;
-    std::from_chars(buffer, written.ptr, result);
+    DecimalText::parse(text.data(), text.data() + text.size(), result);
     return result;
 }
 

@@ -13,8 +13,8 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/WindowPlatform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
-#include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/desktop/DesktopActivity.h"
 
 #include <cmath>
@@ -100,14 +100,14 @@ std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
             headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
         return headless;
     }
-    engine::SdlPlatform::Settings settings;
+    engine::WindowPlatform::Settings settings;
     if (options.frameSize) settings.windowSize = *options.frameSize;
     settings.fullscreen = options.fullscreen;
     settings.scale = options.scale;
     settings.frameLimit = options.frames.value_or(-1);
     settings.screenshotPath = options.screenshot;
     if (bot) settings.beforeStep = [bot] { bot->beforeFrame(); };
-    return std::make_unique<engine::SdlPlatform>(settings);
+    return std::make_unique<engine::WindowPlatform>(settings);
 }
 
 } // namespace

@@ -61,6 +61,10 @@ void DesktopActivity::videoFinished() {
 
 void DesktopActivity::sendTweet(const std::string& text) {
     lastShare = text;
+    if (sharing) {
+        sharing(text);
+        return;
+    }
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
     std::fprintf(stdout, "%s\n", text.c_str());
     std::fflush(stdout);

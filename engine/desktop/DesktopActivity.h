@@ -16,6 +16,9 @@ public:
     static constexpr long defaultVideoFrames = 60;
     // Shows the video file in the window; whoever plays it calls `videoFinished` at its end.
     using VideoPlayback = std::function<void(const std::string& path)>;
+    // Hands a score to whatever shares it; it reports back through the "tweetWasSuccessful"
+    // entry itself once the share went through.
+    using Sharing = std::function<void(const std::string& text)>;
 
     explicit DesktopActivity(long headlessVideoFrames = defaultVideoFrames);
     ~DesktopActivity();
@@ -24,6 +27,8 @@ public:
 
     // Switches from the frame count to real playback.
     void setVideoPlayback(VideoPlayback playback) { videoPlayback = std::move(playback); }
+    // Replaces the clipboard copy of a shared score.
+    void setSharing(Sharing share) { sharing = std::move(share); }
     // The video in progress ended (or was skipped, or could not play): tells the game.
     void videoFinished();
     bool isVideoPlaying() const { return videoPending; }
@@ -39,6 +44,7 @@ private:
 
     long headlessFrames;
     VideoPlayback videoPlayback;
+    Sharing sharing;
     bool videoPending = false;
     Node* ticker = nullptr;
     long framesLeft = 0;

@@ -52,7 +52,8 @@ void event(const std::string& name, const nlohmann::ordered_json& fields) {
     line["event"] = name;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         line[it.key()] = it.value();
-    *file() << line.dump() << '\n';
+    // Each line is out as soon as it happens, for whoever reads the file while the game runs.
+    *file() << line.dump() << '\n' << std::flush;
 }
 
 } // namespace Trace

@@ -161,6 +161,20 @@ TEST_F(HeadlessActivity, ShareTextGoesToStdoutThenTheSuccessEntry) {
     EXPECT_EQ(activity.getLastShare(), "I just scored 0.00m in Easy Survival in #Purrzap!");
 }
 
+// The page's share sheet answers later, so success is its to report, not the request's.
+TEST_F(HeadlessActivity, ASharingHookTakesTheTextAndReportsSuccessItself) {
+    DesktopActivity activity;
+    std::vector<std::string> handed;
+    activity.setSharing([&handed](const std::string& text) { handed.push_back(text); });
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(JavaBridge::callStaticVoidMethod("AppActivity", "sendTweet", sendTweetSignature,
+                                                 {"I just scored 1.50m", ""}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(handed, std::vector<std::string>{"I just scored 1.50m"});
+    EXPECT_EQ(shares, 0);
+    EXPECT_EQ(activity.getLastShare(), "I just scored 1.50m");
+}
+
 TEST_F(HeadlessActivity, MethodsAreGoneWithTheActivity) {
     { DesktopActivity activity; }
     EXPECT_FALSE(playVideo("clip"));

@@ -4,7 +4,9 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#if !defined(__EMSCRIPTEN__)
 #include "engine/backend/sdl/AudioStream.h"
+#endif
 
 #include <SDL.h>
 
@@ -13,10 +15,12 @@
 
 namespace engine {
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 // Any rate the decoder can convert to serves to prove a sound decodes.
 constexpr int checkRate = 22050;
 } // namespace
+#endif
 
 struct HeadlessPlatform::Target {
     SDL_Surface* surface = nullptr;
@@ -35,10 +39,13 @@ struct HeadlessPlatform::Target {
 HeadlessPlatform::HeadlessPlatform(Size frame) : size(frame) {
     install(this);
     // Nothing is heard headless, so strict-asset runs decode each sound once to prove it plays.
+    // The browser build has no decoder of its own (the page decodes), so there is none to check.
+#if !defined(__EMSCRIPTEN__)
     AudioEngine::getInstance()->setDecodeCheck([](const std::string& path) {
         std::string error;
         return AudioStream::decodeAll(path, checkRate, 2, error) ? std::string() : error;
     });
+#endif
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;

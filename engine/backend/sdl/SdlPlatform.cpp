@@ -5,10 +5,12 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/View.h"
+#include "engine/backend/sdl/DesignPicture.h"
 #include "engine/backend/sdl/FixedStepClock.h"
 #include "engine/backend/sdl/FullscreenSwitch.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/MixerAudioBackend.h"
+#include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/backend/sdl/VideoPlayer.h"
 #include "engine/desktop/DesktopActivity.h"
@@ -80,12 +82,11 @@ struct SdlPlatform::Impl {
     Uint64 lastCounter = 0;
     bool quit = false;
     bool background = false;
-    bool mouseDown = false;
+    PointerInput pointer;
     Vec2 lastTouch;
     long stepsRun = 0;
 
     Size outputSize() const;
-    Vec2 windowPointToPixel(float x, float y) const;
     Letterbox layout() const;
     bool limitReached() const {
         return settings.frameLimit >= 0 && stepsRun >= settings.frameLimit;
@@ -111,17 +112,6 @@ Size SdlPlatform::Impl::outputSize() const {
     int h = 0;
     if (sdl != nullptr) SDL_GetRendererOutputSize(sdl, &w, &h);
     return Size(float(w), float(h));
-}
-
-Vec2 SdlPlatform::Impl::windowPointToPixel(float x, float y) const {
-    // Mouse positions come in window points; on HiDPI screens a point is several pixels.
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    Size out = outputSize();
-    float sx = w > 0 ? out.width / float(w) : 1;
-    float sy = h > 0 ? out.height / float(h) : 1;
-    return {x * sx, y * sy};
 }
 
 Letterbox SdlPlatform::Impl::layout() const {
@@ -186,7 +176,7 @@ void SdlPlatform::Impl::enterBackground(Application& app) {
     background = true;
     EventDispatcher* events = Director::getInstance()->getEventDispatcher();
     if (events->isTouchActive()) events->dispatchTouch(TouchPhase::CANCELLED, lastTouch);
-    mouseDown = false;
+    pointer.release();
     app.applicationDidEnterBackground();
 }
 
@@ -264,38 +254,9 @@ void SdlPlatform::Impl::handleEvents(Application& app) {
             else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 backKey(app);
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown = true;
-            touch(TouchPhase::BEGAN, windowPointToPixel(float(e.button.x), float(e.button.y)), 0,
-                  app);
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
-            touch(TouchPhase::MOVED, windowPointToPixel(float(e.motion.x), float(e.motion.y)), 0,
-                  app);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                !mouseDown)
-                break;
-            mouseDown = false;
-            touch(TouchPhase::ENDED, windowPointToPixel(float(e.button.x), float(e.button.y)), 0,
-                  app);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger positions are fractions of the window.
-            Size out = outputSize();
-            Vec2 pixel(e.tfinger.x * out.width, e.tfinger.y * out.height);
-            TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
-                               : e.type == SDL_FINGERUP ? TouchPhase::ENDED
-                                                        : TouchPhase::MOVED;
-            touch(phase, pixel, int(e.tfinger.fingerId & 0x7fffffff) + 1, app);
-            break;
-        }
         default:
+            if (std::optional<PointerInput::Touch> t = pointer.read(e, window, outputSize()))
+                touch(t->phase, t->pixel, t->id, app);
             break;
         }
     }
@@ -316,25 +277,7 @@ void SdlPlatform::Impl::stepWorld(double elapsed) {
 }
 
 void SdlPlatform::Impl::drawWorld() {
-    Director* director = Director::getInstance();
-    Size visible = director->getVisibleSize();
-    int w = std::max(1, int(std::lround(visible.width)));
-    int h = std::max(1, int(std::lround(visible.height)));
-    if (!renderer || renderer->width() != w || renderer->height() != h) {
-        renderer.reset();
-        renderer = std::make_unique<Renderer>(sdl, w, h);
-        if (renderer->target() != nullptr)
-            SDL_SetTextureScaleMode(renderer->target(), SDL_ScaleModeNearest);
-    }
-    director->drawFrame(*renderer);
-    SDL_SetRenderTarget(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    Rect picture = layout().picture();
-    SDL_Rect dest{int(picture.origin.x), int(picture.origin.y),
-                  int(std::lround(picture.size.width)), int(std::lround(picture.size.height))};
-    if (renderer->target() != nullptr) SDL_RenderCopy(sdl, renderer->target(), nullptr, &dest);
-    SDL_RenderPresent(sdl);
+    DesignPicture::present(sdl, renderer, layout());
 }
 
 void SdlPlatform::Impl::startVideo(const std::string& path) {

@@ -1,0 +1,277 @@
+#include "engine/backend/web/WebPlatform.h"
+
+#include "engine/Application.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/JavaBridge.h"
+#include "engine/Renderer.h"
+#include "engine/UserDefault.h"
+#include "engine/View.h"
+#include "engine/backend/sdl/DesignPicture.h"
+#include "engine/backend/sdl/FixedStepClock.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/PointerInput.h"
+#include "engine/backend/web/WebAudioBackend.h"
+#include "engine/desktop/DesktopActivity.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace engine {
+
+namespace {
+// How often the page's timing figures are brought up to date, in world steps.
+constexpr long statsEverySteps = 60;
+
+// The page's side of the bridge lives in runtime.js; these are its entry points.
+EM_JS(double, webCanvasWidth, (), { return Module.purrzap.canvasSize()[0]; });
+EM_JS(double, webCanvasHeight, (), { return Module.purrzap.canvasSize()[1]; });
+EM_JS(void, webSetTitle, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, webPlayVideo, (const char* path), { Module.purrzap.video.play(UTF8ToString(path)); });
+EM_JS(int, webTakeVideoEnded, (), { return Module.purrzap.video.takeEnded() ? 1 : 0; });
+EM_JS(void, webShare, (const char* text), { Module.purrzap.share(UTF8ToString(text)); });
+EM_JS(int, webTakeShareResult, (), { return Module.purrzap.takeShareResult(); });
+EM_JS(void, webSyncSave, (), { Module.purrzap.storage.sync(); });
+EM_JS(void, webReportTimes, (double stepMs, double drawMs, double steps),
+      { Module.purrzap.stats.reportTimes(stepMs, drawMs, steps); });
+EM_JS(void, webFirstFrameShown, (), { Module.purrzap.stats.firstFrame(); });
+EM_JS(void, webVideoHeard, (), { Module.purrzap.video.heard++; });
+} // namespace
+
+struct WebPlatform::Impl {
+    Settings settings;
+    Application* app = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<DesktopActivity> activity;
+    FixedStepClock clock;
+    double lastTime = 0;
+    bool background = false;
+    bool videoPlaying = false;
+    PointerInput pointer;
+    bool firstFrameShown = false;
+    Vec2 lastTouch;
+    long stepsRun = 0;
+    int flushesSynced = 0;
+    // Time spent in world steps and drawing since the figures were last handed to the page.
+    double stepMs = 0;
+    double drawMs = 0;
+    long timedSteps = 0;
+
+    Size outputSize() const;
+    Letterbox layout() const;
+    bool openCanvas();
+    void frame();
+    void handleEvents();
+    void touch(TouchPhase phase, Vec2 pixel, int id);
+    void stepWorld(double elapsed);
+    void drawWorld();
+    void startVideo(const std::string& path);
+    void finishVideo();
+    void syncSaveIfFlushed();
+    void enterBackground();
+    void enterForeground();
+};
+
+Size WebPlatform::Impl::outputSize() const {
+    int w = 0;
+    int h = 0;
+    if (sdl != nullptr) SDL_GetRendererOutputSize(sdl, &w, &h);
+    return Size(float(w), float(h));
+}
+
+Letterbox WebPlatform::Impl::layout() const {
+    Size visible = Director::getInstance()->getVisibleSize();
+    return Letterbox::fit(outputSize(),
+                          Size(std::round(visible.width), std::round(visible.height)));
+}
+
+bool WebPlatform::Impl::openCanvas() {
+    // Touches must not come a second time as mouse clicks, nor clicks as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Keys belong to the page (reload, zoom, the browser's own full screen).
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "purrzap: the page cannot show the game (%s)\n", SDL_GetError());
+        return false;
+    }
+    // The page sizes the canvas with its style sheet; SDL follows it and its pixel density.
+    int w = std::max(1, int(webCanvasWidth()));
+    int h = std::max(1, int(webCanvasHeight()));
+    window = SDL_CreateWindow("Purrzap", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window != nullptr)
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl == nullptr) {
+        std::fprintf(stderr, "purrzap: WebGL is not available here (%s)\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void WebPlatform::Impl::enterBackground() {
+    if (background) return;
+    background = true;
+    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+    if (events->isTouchActive()) events->dispatchTouch(TouchPhase::CANCELLED, lastTouch);
+    pointer.release();
+    app->applicationDidEnterBackground();
+}
+
+void WebPlatform::Impl::enterForeground() {
+    if (!background) return;
+    background = false;
+    clock.restart();
+    lastTime = emscripten_get_now();
+    app->applicationWillEnterForeground();
+}
+
+void WebPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id) {
+    if (background || videoPlaying) return;
+    lastTouch = layout().toDesign(pixel);
+    Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, lastTouch, id);
+}
+
+void WebPlatform::Impl::handleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (View* view = Director::getInstance()->getView())
+                    view->setFrameSize(outputSize());
+            break;
+        default:
+            if (std::optional<PointerInput::Touch> t = pointer.read(e, window, outputSize()))
+                touch(t->phase, t->pixel, t->id);
+            break;
+        }
+    }
+}
+
+void WebPlatform::Impl::stepWorld(double elapsed) {
+    Director* director = Director::getInstance();
+    if (!director->isAnimating() || background) {
+        clock.restart();
+        return;
+    }
+    int steps = clock.advance(elapsed / 1000.0);
+    for (int i = 0; i < steps && !videoPlaying; ++i) {
+        if (settings.frameLimit >= 0 && stepsRun >= settings.frameLimit) break;
+        if (settings.beforeStep) settings.beforeStep();
+        double start = emscripten_get_now();
+        director->stepFrame(float(FixedStepClock::stepTime));
+        stepMs += emscripten_get_now() - start;
+        ++timedSteps;
+        ++stepsRun;
+    }
+}
+
+void WebPlatform::Impl::drawWorld() {
+    double start = emscripten_get_now();
+    DesignPicture::present(sdl, renderer, layout());
+    drawMs += emscripten_get_now() - start;
+    if (!firstFrameShown) {
+        firstFrameShown = true;
+        webFirstFrameShown();
+    }
+}
+
+void WebPlatform::Impl::startVideo(const std::string& path) {
+    videoPlaying = true;
+    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+    if (events->isTouchActive()) events->dispatchTouch(TouchPhase::CANCELLED, lastTouch);
+    pointer.release();
+    webPlayVideo(path.c_str());
+}
+
+void WebPlatform::Impl::finishVideo() {
+    videoPlaying = false;
+    // The time the video took is not owed to the world.
+    clock.restart();
+    lastTime = emscripten_get_now();
+    activity->videoFinished();
+    webVideoHeard();
+}
+
+void WebPlatform::Impl::syncSaveIfFlushed() {
+    // Every save is written to the in-memory copy of the save folder; the browser's storage gets
+    // it once the frame that saved is over.
+    int flushes = UserDefault::getInstance()->getFlushCount();
+    if (flushes == flushesSynced) return;
+    flushesSynced = flushes;
+    webSyncSave();
+}
+
+void WebPlatform::Impl::frame() {
+    handleEvents();
+    if (videoPlaying && webTakeVideoEnded() != 0) finishVideo();
+    int shared = webTakeShareResult();
+    if (shared > 0) JavaBridge::callNativeMethod("AppActivity", "tweetWasSuccessful");
+    if (!videoPlaying) {
+        double now = emscripten_get_now();
+        double elapsed = now - lastTime;
+        lastTime = now;
+        stepWorld(elapsed);
+        if (!videoPlaying) drawWorld();
+        Director::getInstance()->endFrame();
+    }
+    syncSaveIfFlushed();
+    if (timedSteps >= statsEverySteps) {
+        webReportTimes(stepMs, drawMs, double(timedSteps));
+        stepMs = drawMs = 0;
+        timedSteps = 0;
+    }
+}
+
+WebPlatform::WebPlatform(Settings settings) : impl(std::make_unique<Impl>()) {
+    impl->settings = std::move(settings);
+    install(this);
+}
+
+WebPlatform::~WebPlatform() = default;
+
+Size WebPlatform::frameSize() const {
+    if (impl->sdl != nullptr) return impl->outputSize();
+    return Size(float(webCanvasWidth()), float(webCanvasHeight()));
+}
+
+void WebPlatform::setWindowTitle(const std::string& title) {
+    webSetTitle(title.c_str());
+}
+
+int WebPlatform::run(Application& application) {
+    Impl& p = *impl;
+    p.app = &application;
+    if (!p.openCanvas()) return 1;
+    AudioEngine::getInstance()->setBackend(std::make_unique<WebAudioBackend>());
+    p.activity = std::make_unique<DesktopActivity>();
+    p.activity->setVideoPlayback([&p](const std::string& path) { p.startVideo(path); });
+    p.activity->setSharing([](const std::string& text) { webShare(text.c_str()); });
+    if (!application.applicationDidFinishLaunching()) return 1;
+
+    emscripten_set_visibilitychange_callback(
+        &p, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* data) -> EM_BOOL {
+            Impl* self = static_cast<Impl*>(data);
+            if (e->hidden)
+                self->enterBackground();
+            else
+                self->enterForeground();
+            return false;
+        });
+    p.lastTime = emscripten_get_now();
+    emscripten_set_main_loop_arg([](void* data) { static_cast<Impl*>(data)->frame(); }, &p, 0, 1);
+    return 0;
+}
+
+} // namespace engine
