@@ -34,7 +34,7 @@ private:
     // Taps a heavy escort that stands ready when enough cats are about.
     bool callHeavyAlly(int catsOnScreen);
 
+    MenuPilot menus;
     int cooldown = 0;
     int heavyAllyWait = 0;
-    MenuPilot menus;
 };

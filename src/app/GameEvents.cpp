@@ -6,6 +6,7 @@
 #include "level/Level.h"
 #include "pickups/PickupConfig.h"
 #include "pickups/PowerupType.h"
+#include "state/GameState.h"
 
 #include "engine/Director.h"
 
@@ -42,6 +43,7 @@ void kill(int enemyType, int money) {
     case Level::KILL_MECH: ++t.mechKills; break;
     default: break;
     }
+    if (GameState::getInstance()->gameMode == 1) ++t.survivalKills;
     if (Trace::isOpen())
         Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
 }
@@ -80,6 +82,12 @@ void pickup(int kind, float x, float y) {
 void powerup(int kind) {
     ++mutableTallies().powerupsUsed;
     if (Trace::isOpen()) Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
+}
+
+void survivalRun(int difficulty) {
+    Tallies& t = mutableTallies();
+    t.survivalPlayed = true;
+    t.survivalDifficulty = difficulty;
 }
 
 void achievement(int id, const std::string& title) {

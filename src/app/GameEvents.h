@@ -27,6 +27,8 @@ void crateDropped();
 void pickup(int kind, float x, float y);
 // A powerup launched from the bar (a PowerupType kind).
 void powerup(int kind);
+// A survival run has started (its difficulty, -1 for the cameo run): the report then lists it.
+void survivalRun(int difficulty);
 // A survival achievement earned in this run.
 void achievement(int id, const std::string& title);
 
@@ -43,6 +45,10 @@ struct Tallies {
     int cratesDropped = 0;
     int cratesCollected = 0;
     int powerupsUsed = 0;
+    bool survivalPlayed = false;
+    int survivalDifficulty = 0;
+    // Cats killed in survival runs.
+    int survivalKills = 0;
     std::vector<int> achievements; // ids, in the order earned
 };
 const Tallies& tallies();

@@ -3,6 +3,7 @@
 #include "app/GameEvents.h"
 #include "enemies/BossHealthBar.h"
 #include "state/GameState.h"
+#include "survival/SurvivalScoreManager.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -80,6 +81,14 @@ nlohmann::ordered_json build(long frames) {
     if (t.pickupsInPlay) {
         report["pickups"] = {{"dropped", t.cratesDropped}, {"collected", t.cratesCollected}};
         report["powerupsUsed"] = t.powerupsUsed;
+    }
+    if (t.survivalPlayed) {
+        // In metres, as the run shows it.
+        double metres = static_cast<int>(SurvivalScoreManager::getScore()) /
+                        static_cast<double>(SurvivalScoreManager::unitsPerMetre);
+        report["survival"] = {{"difficulty", t.survivalDifficulty},
+                              {"score", metres},
+                              {"catsKilled", t.survivalKills}};
     }
     if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
     for (const Section& section : sections()) section(report);

@@ -1,7 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/CommandLine.h"
-
+#include "enemies/EnemyType.h"
 #include "framework/GalleryLayer.h"
 #include "level/Level.h"
 #include "level/LevelSceneFactory.h"
@@ -16,6 +16,7 @@
 #include "menus/WaveSelectScene.h"
 #include "menus/WeaponMenu.h"
 #include "state/GameState.h"
+#include "survival/SurvivalSceneFactory.h"
 
 #include "engine/Scene.h"
 
@@ -49,6 +50,27 @@ const std::map<std::string, LayerFactory>& fixedScreens() {
     static const std::map<std::string, LayerFactory> screens = {
         {"gallery", [] { return GalleryLayer::create(); }},
         {"title", [] { return ModeSelectScene::create(); }},
+        {"survival:easy",
+         [] {
+             return SurvivalSceneFactory::createRunAsChosen(
+                 SurvivalScene::SURVIVAL_DIFFICULTY_EASY);
+         }},
+        {"survival:medium",
+         [] {
+             return SurvivalSceneFactory::createRunAsChosen(
+                 SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM);
+         }},
+        {"survival:hard",
+         [] {
+             return SurvivalSceneFactory::createRunAsChosen(
+                 SurvivalScene::SURVIVAL_DIFFICULTY_HARD);
+         }},
+        {"cameo:fizzlebop",
+         [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_FIZZLEBOP); }},
+        {"cameo:rollobask",
+         [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_ROLLOBASK); }},
+        {"cameo:mopsy9",
+         [] { return SurvivalSceneFactory::createCameoRun(EnemyType::HEADCAT_MOPSY9); }},
         {"hub", [] { return MainMenu::create(); }},
         {"map", [] { return MapMenuScene::create(); }},
         {"waves", [] { return WaveSelectScene::create(); }},

@@ -1,8 +1,10 @@
 #include "hud/YouDied.h"
 
+#include "app/Screens.h"
 #include "app/TweetManager.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "level/Level.h"
 #include "menus/Button.h"
 #include "menus/KMenu.h"
 #include "menus/MapMenuScene.h"
@@ -11,6 +13,11 @@
 #include "player/PlayableBase.h"
 #include "state/AchievementManager.h"
 #include "state/GameState.h"
+#include "survival/SurvivalFizzleBopModeScene.h"
+#include "survival/SurvivalSceneFactory.h"
+#include "survival/SurvivalScoreManager.h"
+
+#include "engine/Director.h"
 
 namespace {
 
@@ -103,6 +110,15 @@ void YouDied::backToMap() {
 
 void YouDied::retrySurvival() {
     TweetManager::getInstance()->clearSurvivalScreenshot();
+    Level* run = nullptr;
+    if (GameState::getInstance()->cameoModeActive) {
+        SurvivalFizzleBopModeScene::restoreAmmoAndPowerups();
+        run = SurvivalSceneFactory::createCameoRun(SurvivalFizzleBopModeScene::enemyToSpawn);
+    } else {
+        run = SurvivalSceneFactory::createRun(SurvivalScene::getDifficultyLevel());
+    }
+    if (engine::Scene* scene = Screens::sceneWithLayer(run))
+        engine::Director::getInstance()->replaceScene(scene);
 }
 
 void YouDied::backToSurvivalMenu() {
@@ -113,7 +129,11 @@ void YouDied::backToSurvivalMenu() {
     state->cameoModeActive = false;
 }
 
-void YouDied::postToTwitter() {}
+void YouDied::postToTwitter() {
+    TweetManager* tweets = TweetManager::getInstance();
+    if (tweets->canTweet())
+        tweets->tweetScore(SurvivalScoreManager::getScore(), SurvivalScene::getDifficultyLevel());
+}
 
 void YouDied::setTwitterButtonEnableState(float) {
     if (shareButton != nullptr) shareButton->setEnabled(TweetManager::getInstance()->canTweet());

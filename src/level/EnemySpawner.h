@@ -44,6 +44,9 @@ public:
 protected:
     // The cat for one entry; the kind's factory unless a subclass knows better.
     virtual GameObject* createEnemy(const EnemySpawnEntry& entry);
+    // For spawners whose entries give the distance from the previous cat rather than from the
+    // start.
+    void resetDistanceTravelled() { distanceTravelled = 0; }
 
 private:
     void spawn(const EnemySpawnEntry& entry);

@@ -15,9 +15,24 @@ ParallaxBackground* addBackdrop(GameArea& area, const char* sheet, const char* f
     return backdrop;
 }
 
-void addRuinedCity(GameArea& area, std::vector<GameObject*>& lateSetUp) {
+namespace {
+
+void addRuinedCityMoving(GameArea& area, std::vector<GameObject*>& lateSetUp, float ratio) {
     ParallaxBackground* first =
         addBackdrop(area, "level_zone4_wave1", "ruinedCityBackground", 0, 180, lateSetUp);
     float width = first->getGameSprite()->getContentSize().width;
-    addBackdrop(area, "level_zone4_wave1", "ruinedCityBackground", width - 1, 180, lateSetUp);
+    ParallaxBackground* second =
+        addBackdrop(area, "level_zone4_wave1", "ruinedCityBackground", width - 1, 180, lateSetUp);
+    first->setMovementRatio(ratio);
+    second->setMovementRatio(ratio);
+}
+
+} // namespace
+
+void addRuinedCity(GameArea& area, std::vector<GameObject*>& lateSetUp) {
+    addRuinedCityMoving(area, lateSetUp, ParallaxBackground::defaultMovementRatio);
+}
+
+void addStillRuinedCity(GameArea& area, std::vector<GameObject*>& lateSetUp) {
+    addRuinedCityMoving(area, lateSetUp, 0);
 }

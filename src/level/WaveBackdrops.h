@@ -13,3 +13,5 @@ ParallaxBackground* addBackdrop(GameArea& area, const char* sheet, const char* f
 
 // The ruined skyline of zone 4, two copies wide so that no edge shows while it slides.
 void addRuinedCity(GameArea& area, std::vector<GameObject*>& lateSetUp);
+// The same skyline standing still, behind an endless run.
+void addStillRuinedCity(GameArea& area, std::vector<GameObject*>& lateSetUp);

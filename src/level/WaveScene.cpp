@@ -4,16 +4,15 @@
 #include "enemies/BossHealthBar.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
-#include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
+#include "level/PlayArea.h"
 #include "level/PlayAssets.h"
 #include "menus/KMenu.h"
 #include "menus/MapMenuScene.h"
 #include "pickups/PickupConfig.h"
-#include "pickups/PowerupBar.h"
 #include "player/BulletPool.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
@@ -37,21 +36,7 @@ void WaveScene::onCreate() {
     // The pool outlives every scene: each wave takes a reference it never gives back.
     BulletPool::getInstance()->retain();
 
-    gameArea = GameArea::create();
-    gameArea->setPosition(0, (visibleHeight - VisualConstants::gameHeight) * 0.5f);
-    addChild(gameArea, areaZOrder);
-    gameArea->postConstruct();
-
-    // Covers the strip above the play area on screens taller than 180 points.
-    GameObject* upperFill = GameObject::create();
-    upperFill->getGameSprite()->setSprite("sprite_ingame", "upperFill", 1);
-    upperFill->setPosition(0, VisualConstants::gameHeight);
-    gameArea->addChild(upperFill, hudZOrder);
-
-    PowerupBar* powerupBar = PowerupBar::create();
-    powerupBar->setPosition(VisualConstants::powerupBarPosition);
-    gameArea->addChild(powerupBar, hudZOrder);
-    powerupBar->postConstruct();
+    gameArea = addPlayArea(*this);
 
     std::vector<GameObject*> lateSetUp;
     if (row.addBackdrops != nullptr) row.addBackdrops(*gameArea, lateSetUp);

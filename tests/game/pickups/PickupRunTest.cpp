@@ -1,43 +1,29 @@
 // A busy wave played by the bot through the real binary: it collects the crates the cats leave
 // and fires powerups into crowds, and the report and the trace agree on what happened.
+#include "support/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <sys/wait.h>
-
-namespace {
-
-std::string run(const std::string& arguments) {
-    std::string command = std::string(PURRZAP_BINARY) + " --headless " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        out += buffer.data();
-    int status = pclose(pipe);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
-}
-
-} // namespace
 
 TEST(PickupRunTest, TheBotTakesCratesAndUsesPowerupsAndTheReportAndTraceAgree) {
     char dir[] = "/tmp/purrzap-pickups-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string trace = std::string(dir) + "/trace.jsonl";
-    std::string out = run("--start wave:3-4 --autoplay --seed 5 --frames 5000 --strict-assets"
-                          " --report - --save-dir " +
-                          std::string(dir) + " --trace " + trace);
-    ASSERT_FALSE(out.empty());
-    nlohmann::json report = nlohmann::json::parse(out);
+    std::string reportFile = std::string(dir) + "/report.json";
+    GameProcess::Outcome run = GameProcess::run(
+        "--headless --start wave:3-4 --autoplay --seed 5 --frames 5000 --strict-assets"
+        " --report " +
+        reportFile + " --save-dir " + std::string(dir) + " --trace " + trace);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream reportText(reportFile);
+    nlohmann::json report = nlohmann::json::parse(reportText);
     ASSERT_TRUE(report.contains("pickups"));
     int dropped = report["pickups"]["dropped"];
     int collected = report["pickups"]["collected"];
@@ -70,9 +56,12 @@ TEST(PickupRunTest, TheBotTakesCratesAndUsesPowerupsAndTheReportAndTraceAgree) {
 TEST(PickupRunTest, ScreensWithoutCratesReportNoPickups) {
     char dir[] = "/tmp/purrzap-pickups-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string out = run("--start gallery --frames 5 --report - --save-dir " + std::string(dir));
-    ASSERT_FALSE(out.empty());
-    nlohmann::json report = nlohmann::json::parse(out);
+    std::string reportFile = std::string(dir) + "/report.json";
+    GameProcess::Outcome run = GameProcess::run("--headless --start gallery --frames 5 --report " +
+                                                reportFile + " --save-dir " + std::string(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream reportText(reportFile);
+    nlohmann::json report = nlohmann::json::parse(reportText);
     EXPECT_FALSE(report.contains("pickups"));
     EXPECT_FALSE(report.contains("powerupsUsed"));
     std::filesystem::remove_all(dir);

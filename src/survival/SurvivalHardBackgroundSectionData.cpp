@@ -1,4 +1,4 @@
-#include "world/SurvivalHardBackgroundSectionData.h"
+#include "survival/SurvivalHardBackgroundSectionData.h"
 
 namespace {
 constexpr const char* sheet = "level_zone4_wave1";

@@ -1,6 +1,6 @@
-#include "world/SurvivalNormalBackgroundController.h"
+#include "survival/SurvivalNormalBackgroundController.h"
 
-#include "world/SurvivalNormalBackgroundSectionData.h"
+#include "survival/SurvivalNormalBackgroundSectionData.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "world/SurvivalFizzleBopModeBackgroundController.h"
+#include "survival/SurvivalFizzleBopModeBackgroundController.h"
 
-#include "world/SurvivalFizzleBopModeBackgroundSectionData.h"
+#include "survival/SurvivalFizzleBopModeBackgroundSectionData.h"
 
 SurvivalFizzleBopModeBackgroundController* SurvivalFizzleBopModeBackgroundController::create() {
     return engine::createAutoreleased<SurvivalFizzleBopModeBackgroundController>();

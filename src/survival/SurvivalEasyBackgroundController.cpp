@@ -1,6 +1,6 @@
-#include "world/SurvivalEasyBackgroundController.h"
+#include "survival/SurvivalEasyBackgroundController.h"
 
-#include "world/SurvivalEasyBackgroundSectionData.h"
+#include "survival/SurvivalEasyBackgroundSectionData.h"
 
 SurvivalEasyBackgroundController* SurvivalEasyBackgroundController::create() {
     return engine::createAutoreleased<SurvivalEasyBackgroundController>();

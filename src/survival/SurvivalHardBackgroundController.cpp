@@ -1,6 +1,6 @@
-#include "world/SurvivalHardBackgroundController.h"
+#include "survival/SurvivalHardBackgroundController.h"
 
-#include "world/SurvivalHardBackgroundSectionData.h"
+#include "survival/SurvivalHardBackgroundSectionData.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "world/SurvivalHardRoadController.h"
+#include "survival/SurvivalHardRoadController.h"
 
-#include "world/SurvivalHardRoadSectionData.h"
+#include "survival/SurvivalHardRoadSectionData.h"
 
 SurvivalHardRoadController* SurvivalHardRoadController::create() {
     return engine::createAutoreleased<SurvivalHardRoadController>();

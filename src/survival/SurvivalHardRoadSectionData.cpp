@@ -1,4 +1,4 @@
-#include "world/SurvivalHardRoadSectionData.h"
+#include "survival/SurvivalHardRoadSectionData.h"
 
 namespace {
 constexpr const char* sheet = "level_zone4_wave1";

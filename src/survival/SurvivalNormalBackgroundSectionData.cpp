@@ -1,4 +1,4 @@
-#include "world/SurvivalNormalBackgroundSectionData.h"
+#include "survival/SurvivalNormalBackgroundSectionData.h"
 
 namespace {
 constexpr const char* sheet = "level_zone2_wave1";

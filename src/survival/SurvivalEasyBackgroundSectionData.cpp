@@ -1,10 +1,10 @@
-#include "world/SurvivalFizzleBopModeBackgroundSectionData.h"
+#include "survival/SurvivalEasyBackgroundSectionData.h"
 
 namespace {
 constexpr const char* sheet = "level_zone1_wave2";
 } // namespace
 
-using D = SurvivalFizzleBopModeBackgroundSectionData;
+using D = SurvivalEasyBackgroundSectionData;
 
 constinit const BackgroundSectionData D::redTerraceA = {sheet, "redTerraceA", 1, 18, 105, 13};
 constinit const BackgroundSectionData D::redTerraceB = {sheet, "redTerraceB", 1, 18, 105, 13};

@@ -2,13 +2,13 @@
 // long run, and a street that never ends.
 #include "game/world/SceneryFixture.h"
 
-#include "world/BackgroundSectionData.h"
 #include "menus/ModeSelectBackgroundController.h"
-#include "world/SurvivalEasyBackgroundController.h"
-#include "world/SurvivalFizzleBopModeBackgroundController.h"
-#include "world/SurvivalHardBackgroundController.h"
-#include "world/SurvivalHardBackgroundSectionData.h"
-#include "world/SurvivalNormalBackgroundController.h"
+#include "survival/SurvivalEasyBackgroundController.h"
+#include "survival/SurvivalFizzleBopModeBackgroundController.h"
+#include "survival/SurvivalHardBackgroundController.h"
+#include "survival/SurvivalHardBackgroundSectionData.h"
+#include "survival/SurvivalNormalBackgroundController.h"
+#include "world/BackgroundSectionData.h"
 
 #include <gtest/gtest.h>
 

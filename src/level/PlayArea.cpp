@@ -1,0 +1,34 @@
+#include "level/PlayArea.h"
+
+#include "framework/GameArea.h"
+#include "framework/GameSprite.h"
+#include "framework/VisualConstants.h"
+#include "level/Level.h"
+#include "pickups/PowerupBar.h"
+
+#include "engine/Director.h"
+
+namespace {
+constexpr int areaZOrder = 3000;
+constexpr int overlayZOrder = 5000;
+} // namespace
+
+GameArea* addPlayArea(Level& level) {
+    float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+    GameArea* area = GameArea::create();
+    area->setPosition(0, (visibleHeight - VisualConstants::gameHeight) * 0.5f);
+    level.addChild(area, areaZOrder);
+    area->postConstruct();
+
+    // Covers the strip above the play area on screens taller than 180 points.
+    GameObject* upperFill = GameObject::create();
+    upperFill->getGameSprite()->setSprite("sprite_ingame", "upperFill", 1);
+    upperFill->setPosition(0, VisualConstants::gameHeight);
+    area->addChild(upperFill, overlayZOrder);
+
+    PowerupBar* powerupBar = PowerupBar::create();
+    powerupBar->setPosition(VisualConstants::powerupBarPosition);
+    area->addChild(powerupBar, overlayZOrder);
+    powerupBar->postConstruct();
+    return area;
+}
