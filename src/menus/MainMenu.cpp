@@ -155,8 +155,9 @@ void MainMenu::onCreate() {
     backButton =
         Button::addTo(this, sheet, "careerBackButton", backButtonZOrder, [this] { backPressed(); });
     if (backButton != nullptr) backButton->setPosition(backButtonPosition);
-    // The survival cameo run it starts is not in the game yet.
-    if (Button* cameo = Button::addTo(this, sheet, "mopsy9Button", cameoButtonZOrder, nullptr)) {
+    // The hidden button starts the survival cameo run with the Mopsy9 head cat.
+    if (Button* cameo = Button::addTo(this, sheet, "mopsy9Button", cameoButtonZOrder,
+                                      [] { showScreen(Screens::createLayer("cameo:mopsy9")); })) {
         cameo->setPosition(cameoButtonPosition);
         cameo->getGameSprite()->setOpacity(cameoButtonOpacity);
     }

@@ -2,6 +2,7 @@
 #include "game/player/PlayableFixture.h"
 
 #include "app/GameEvents.h"
+#include "app/RunReport.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
@@ -13,6 +14,7 @@
 #include "player/PlayableBase.h"
 #include "player/WeaponData.h"
 #include "state/GameState.h"
+#include "survival/SurvivalFizzleBopModeScene.h"
 #include "support/HeadlessDriver.h"
 #include "support/ManifestSheet.h"
 #include "support/TestLevel.h"
@@ -220,6 +222,33 @@ TEST_F(YouDiedTest, OrdinarySurvivalBackToMenuKeepsTheMode) {
     ASSERT_NE(screen, nullptr);
     tapButton(screen->getSecondButton());
     EXPECT_EQ(state->gameMode, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Back from a survival death: the survival menu, or after a cameo run the screen whose hidden
+// button started it, with what the cameo borrowed given back.
+TEST_F(YouDiedTest, BackToMenuLeadsWhereTheRunWasStarted) {
+    struct Case {
+        bool cameo;
+        int headCat;
+        const char* screen;
+    };
+    for (Case c : {Case{false, 7, "SurvivalScene"}, Case{true, 9, "MainMenu"},
+                   Case{true, 8, "SurvivalScene"}, Case{true, 7, "OptionsScene"}}) {
+        SCOPED_TRACE(c.screen);
+        int headCatBefore = SurvivalFizzleBopModeScene::enemyToSpawn;
+        SurvivalFizzleBopModeScene::enemyToSpawn = c.headCat;
+        YouDied* screen = survivalDeath(c.cameo);
+        ASSERT_NE(screen, nullptr);
+        tapButton(screen->getSecondButton());
+        driver.step(2);
+        EXPECT_EQ(RunReport::runningScreenName(), c.screen);
+        EXPECT_FALSE(state->cameoModeActive);
+        SurvivalFizzleBopModeScene::enemyToSpawn = headCatBefore;
+    }
 }
 
 } // namespace
