@@ -195,9 +195,8 @@ int WeaponMenu::visibleSegments() const {
 
 void WeaponMenu::showFrame(Button* button, std::string& shown, const std::string& frame) {
     if (button == nullptr || shown == frame) return;
-    int state = button->getState();
+    // The button keeps its state across a change of picture.
     button->setButtonSprite(uiSheet, frame);
-    if (state == Button::STATE_DISABLED) button->setEnabled(false);
     shown = frame;
 }
 
