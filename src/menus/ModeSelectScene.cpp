@@ -135,12 +135,10 @@ void ModeSelectScene::addScenery(engine::Size visible) {
 
 engine::Sprite* ModeSelectScene::addBlackSprite(engine::Vec2 anchor, engine::Vec2 at,
                                                 engine::Size size, int z) {
-    engine::Sprite* black = menuPicture("sprite_explosions", "explosionWhite");
+    engine::Sprite* black = blackFill(size);
     if (black == nullptr) return nullptr;
-    black->setColor({0, 0, 0});
     black->setAnchorPoint(anchor);
     black->setPosition(at);
-    stretch(black, size);
     addChild(black, z);
     return black;
 }

@@ -19,15 +19,9 @@ PlaySurvivalOverlay* PlaySurvivalOverlay::create() {
 
 void PlaySurvivalOverlay::postConstruct() {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    // Any plain white picture stretched over the screen and tinted black makes the cover.
-    if (engine::Sprite* cover = menuPicture("sprite_explosions", "explosionWhite")) {
-        engine::Size own = cover->getContentSize();
-        cover->setColor({0, 0, 0});
+    if (engine::Sprite* cover = blackFill(visible)) {
         cover->setOpacity(coverOpacity);
-        cover->setAnchorPoint({0, 0});
         cover->setPosition(0, 0);
-        if (own.width > 0) cover->setScaleX(visible.width / own.width);
-        if (own.height > 0) cover->setScaleY(visible.height / own.height);
         addChild(cover);
     }
     GameObject* message = GameObject::create();
