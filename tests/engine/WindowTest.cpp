@@ -485,4 +485,51 @@ TEST_F(WindowUnderXvfb, BackKeyAndLostFocusHoldTheWaveUntilThePlayerComesBack) {
     probe->stop();
 }
 
+// A run played in the window (clicks, a drag, the back key twice) and recorded replays headless
+// to the same trace: the recording carries the seed, the window's size the layout came from, and
+// that the world waited for videos there. Stopped by the test, not by a frame count, so the run
+// ends wherever a loaded machine has got to; the recording says how far that was.
+TEST_F(WindowUnderXvfb, ARunRecordedInTheWindowReplaysHeadlessToTheSameTrace) {
+    std::string dir = files.dir();
+    std::string recording = dir + "/window.jsonl";
+    startWindow(PURRZAP_BINARY,
+                {"--start", "wave:1-1", "--save-dir", dir, "--frame-size", "1000x700", "--frames",
+                 "20000", "--record", recording, "--trace", dir + "/window.trace"},
+                "Purrzap", false, false);
+    for (int i = 0; i < 6; ++i) {
+        click(600 + 50 * i, 250 + 40 * i);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    run(display, "xdotool mousemove --window " + window +
+                     " 700 300 mousedown 1 mousemove --window " + window + " 760 420 mouseup 1");
+    key("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    key("Escape");
+    click(900, 400);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(probe->stop(), 0) << probe->errors();
+
+    std::ifstream recorded(recording);
+    std::stringstream lines;
+    lines << recorded.rdbuf();
+    std::string kept = lines.str();
+    EXPECT_NE(kept.find("\"phase\":\"moved\""), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\"host\":\"back\""), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\"width\":1000.0,\"height\":700.0"), std::string::npos) << kept;
+
+    std::string replay = std::string(PURRZAP_BINARY) + " --headless --replay " + recording +
+                         " --trace " + dir + "/replay.trace 2>&1";
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::string windowTrace = slurp(dir + "/window.trace");
+    // The clicks reached the game: Tom fired.
+    EXPECT_NE(windowTrace.find("gun_pistol_fire"), std::string::npos) << windowTrace;
+    EXPECT_EQ(windowTrace, slurp(dir + "/replay.trace"));
+}
+
 } // namespace
