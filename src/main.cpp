@@ -88,8 +88,14 @@ void startProfile(engine::HeadlessPlatform& headless, std::shared_ptr<AutoPlayer
         [profile](nlohmann::ordered_json& report) { report["perf"] = profile->summary(); });
 }
 
-std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
+std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options,
+                                               const std::string& start) {
     std::shared_ptr<AutoPlayer> bot = options.autoplay ? std::make_shared<AutoPlayer>() : nullptr;
+    // From the title the bot plays the career, and the report tells how far it got.
+    if (bot && start == "title")
+        RunReport::addSection([bot](nlohmann::ordered_json& report) {
+            report["career"] = bot->getCareer().summary();
+        });
     if (options.headless) {
         auto headless = std::make_unique<engine::HeadlessPlatform>(
             options.frameSize.value_or(engine::Size(1920, 1080)));
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
     // Headless, videos end by themselves after a few frames; the window plays them.
     std::unique_ptr<engine::DesktopActivity> activity;
     if (options.headless) activity = std::make_unique<engine::DesktopActivity>();
-    std::unique_ptr<engine::Platform> platform = makePlatform(options);
+    std::unique_ptr<engine::Platform> platform = makePlatform(options, start);
 
     std::unique_ptr<GameApplication> app(
         purrzapNativeEntry([start] { return Screens::createLayer(start); }));
