@@ -8,13 +8,15 @@
 #include "engine/UserDefault.h"
 
 #include <cstdio>
-#include <type_traits>
+#include <string>
 #include <utility>
 #include <variant>
 
 RunRecorder::RunRecorder(Recording header) : recording(std::move(header)) {
     recording.build = Recording::thisBuild();
     recording.inputs.clear();
+    // Room for some minutes of play up front, so that a recorded frame seldom allocates.
+    recording.inputs.reserve(16384);
 }
 
 void RunRecorder::attach(GameApplication& app) {
@@ -60,7 +62,9 @@ bool RunRecorder::write(const std::string& path, long frames) {
 
 nlohmann::ordered_json RunRecorder::saveFromStore() {
     nlohmann::ordered_json save = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : engine::UserDefault::getInstance()->getValues())
-        std::visit([&save, &key](auto v) { save[key] = v; }, value);
+    for (const auto& entry : engine::UserDefault::getInstance()->getValues()) {
+        const std::string& key = entry.first;
+        std::visit([&save, &key](auto v) { save[key] = v; }, entry.second);
+    }
     return save;
 }
