@@ -1,5 +1,6 @@
 #include "hud/YouDied.h"
 
+#include "app/GameEvents.h"
 #include "app/Screens.h"
 #include "app/TweetManager.h"
 #include "framework/GameSprite.h"
@@ -38,6 +39,7 @@ YouDied* YouDied::create() {
 }
 
 void YouDied::postConstruct() {
+    GameEvents::death();
     setPosition(VisualConstants::gameWidth / 2,
                 VisualConstants::gameHeight / 2 + VisualConstants::powerupBarPosition.y / 2);
 
