@@ -46,6 +46,10 @@ public:
     bool isDisplayStats() const { return displayStats; }
     void setProjection(Projection p) { projection = p; }
     Projection getProjection() const { return projection; }
+    // Labels are set at whole multiples of this many points (a pixel font's design size), so a
+    // font drawn on a pixel grid keeps every pixel whole; 0 sets them at the size they ask for.
+    void setTextPixelGrid(int points) { textPixelGrid = points; }
+    int getTextPixelGrid() const { return textPixelGrid; }
 
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
@@ -76,6 +80,7 @@ private:
     bool animating = true;
     bool displayStats = false;
     Projection projection = Projection::TWO_D;
+    int textPixelGrid = 0;
     Scheduler scheduler;
     EventDispatcher eventDispatcher;
     uint64_t totalFrames = 0;

@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -159,6 +160,8 @@ void Label::relayout() {
     r.lines.clear();
     r.lineWidths.clear();
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+    if (int grid = Director::getInstance()->getTextPixelGrid(); grid > 0)
+        pixelSize = grid * std::max(1, (pixelSize + grid / 2) / grid);
     r.font = openFont(fontFile, pixelSize);
     if (r.font == nullptr || text.empty()) {
         setContentSize(Size());

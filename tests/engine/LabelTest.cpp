@@ -71,6 +71,21 @@ TEST_F(LabelTest, DrawsCrispTintedTextAlignedInsideItsBox) {
     EXPECT_EQ(leftSideOfLastLine, 0);
 }
 
+TEST_F(LabelTest, WithATextPixelGridSizesSnapToItsNearestWholeMultiple) {
+    auto sizeAt = [](float points) {
+        return Label::createWithTTF("Money 120", dejaVu, points)->getContentSize();
+    };
+    Size at16 = sizeAt(16), at32 = sizeAt(32), at12 = sizeAt(12);
+    Director::getInstance()->setTextPixelGrid(16);
+    for (float points : {1.0f, 8.0f, 12.0f, 16.0f, 23.0f})
+        EXPECT_EQ(sizeAt(points), at16) << points << " points";
+    for (float points : {24.0f, 32.0f, 36.0f})
+        EXPECT_EQ(sizeAt(points), at32) << points << " points";
+    EXPECT_FLOAT_EQ(Label::createWithTTF("x", dejaVu, 12)->getFontSize(), 12);
+    Director::getInstance()->setTextPixelGrid(0);
+    EXPECT_EQ(sizeAt(12), at12);
+}
+
 TEST_F(LabelTest, MissingFontIsReportedAndTheLabelStaysEmpty) {
     testing::internal::CaptureStderr();
     Label* label = Label::createWithTTF("hello", "font_nothere.ttf", 12);
