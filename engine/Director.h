@@ -46,8 +46,8 @@ public:
     bool isDisplayStats() const { return displayStats; }
     void setProjection(Projection p) { projection = p; }
     Projection getProjection() const { return projection; }
-    // Labels are set at whole multiples of this many points (a pixel font's design size), so a
-    // font drawn on a pixel grid keeps every pixel whole; 0 sets them at the size they ask for.
+    // Labels are rendered at this many pixels (a pixel font's design size) and drawn at a whole
+    // multiple of it, so every pixel of the font stays whole; 0: at the size they ask for.
     void setTextPixelGrid(int points) { textPixelGrid = points; }
     int getTextPixelGrid() const { return textPixelGrid; }
 
