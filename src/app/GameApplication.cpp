@@ -48,18 +48,21 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
+    if (hostEventObserver) hostEventObserver(HostEvent::ENTER_BACKGROUND);
     engine::Director::getInstance()->stopAnimation();
     Audio::pauseBackground();
     if (Level* level = Level::getRunningLevel()) level->setInBackground(true);
 }
 
 void GameApplication::applicationWillEnterForeground() {
+    if (hostEventObserver) hostEventObserver(HostEvent::ENTER_FOREGROUND);
     engine::Director::getInstance()->startAnimation();
     Audio::resumeBackground();
     if (Level* level = Level::getRunningLevel()) level->setInBackground(false);
 }
 
 void GameApplication::applicationBackPressed() {
+    if (hostEventObserver) hostEventObserver(HostEvent::BACK_PRESSED);
     if (Level* level = Level::getRunningLevel()) level->onBackPressed();
 }
 
