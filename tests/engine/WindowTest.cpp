@@ -520,7 +520,9 @@ TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayHeadlessToTheSameTrace) {
     const Case cases[] = {
         {"wave:1-1",
          {},
-         [&](const std::string&) {
+         [&](const std::string& trace) {
+             // Clicks before the world runs would not shoot: a loaded machine can be slow to start.
+             ASSERT_TRUE(traceHolds(trace, "announcer_go"));
              for (int i = 0; i < 6; ++i) {
                  click(600 + 50 * i, 250 + 40 * i);
                  pause(250);
