@@ -239,6 +239,11 @@ int main(int argc, char** argv) {
     if (options.autoplay) {
         auto bot = std::make_shared<AutoPlayer>();
         input = [bot] { bot->beforeFrame(); };
+        // From the title the bot plays the career, and the report tells how far it got.
+        if (start == "title")
+            RunReport::addSection([bot](nlohmann::ordered_json& report) {
+                report["career"] = bot->getCareer().summary();
+            });
     } else if (!options.replay.empty()) {
         auto replayer = std::make_shared<RunReplayer>(replayed, *app);
         input = [replayer] { replayer->beforeFrame(); };

@@ -1,5 +1,6 @@
 #include "hud/YouDied.h"
 
+#include "app/GameEvents.h"
 #include "app/Screens.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"
@@ -37,6 +38,7 @@ YouDied* YouDied::create() {
 }
 
 void YouDied::postConstruct() {
+    GameEvents::death();
     setPosition(VisualConstants::gameWidth / 2,
                 VisualConstants::gameHeight / 2 + VisualConstants::powerupBarPosition.y / 2);
 
