@@ -93,6 +93,7 @@ void AutoPlayer::tap(float x, float y) {
 void AutoPlayer::touchScreen(const MenuPilot::Touch& touch) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
     if (touch.press) input->dispatchTouch(engine::TouchPhase::BEGAN, touch.at);
+    if (touch.move) input->dispatchTouch(engine::TouchPhase::MOVED, touch.at);
     if (touch.release) input->dispatchTouch(engine::TouchPhase::ENDED, touch.at);
     cooldown = tapInterval;
 }
