@@ -56,7 +56,18 @@ bool AutoPlayer::collectCrate() {
 }
 
 void AutoPlayer::tap(float x, float y) {
-    finger.tap({x, y});
+    touchScreen({{x, y}});
+}
+
+void AutoPlayer::touchScreen(const MenuPilot::Touch& touch) {
+    // The one finger lets go of whatever it held before a new press.
+    if (touch.press) finger.release();
+    if (touch.press && touch.release)
+        finger.tap(touch.at);
+    else if (touch.press)
+        finger.hold(touch.at);
+    else if (touch.release)
+        finger.release();
     fight.noteTap();
     cooldown = tapInterval;
 }
@@ -125,6 +136,7 @@ bool AutoPlayer::switchWhenDry() {
 }
 
 void AutoPlayer::beforeFrame() {
+    menus.watch();
     if (heavyAllyWait > 0) --heavyAllyWait;
     finger.tick();
     fight.tick();
@@ -141,9 +153,9 @@ void AutoPlayer::beforeFrame() {
         --cooldown;
         return;
     }
-    float x = 0, y = 0;
-    if (menus.nextTap(x, y)) {
-        tap(x, y);
+    MenuPilot::Touch touch;
+    if (menus.nextTouch(touch)) {
+        touchScreen(touch);
         return;
     }
     if (player == nullptr) {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 
 #include <functional>
+#include <utility>
 
 namespace engine {
 class Node;
@@ -23,11 +24,18 @@ public:
     // Goes to the running screen.
     void applicationBackPressed() override;
 
+    // What the host told the game besides touches, for a recording of the run to keep.
+    enum class HostEvent { BACK_PRESSED, ENTER_BACKGROUND, ENTER_FOREGROUND };
+    void setHostEventObserver(std::function<void(HostEvent)> observer) {
+        hostEventObserver = std::move(observer);
+    }
+
     // Screen height x 320 / screen width in single precision, at most 220.
     static float designHeightFor(float frameWidth, float frameHeight);
 
 private:
     LayerFactory firstScreen;
+    std::function<void(HostEvent)> hostEventObserver;
 };
 
 // What the host calls once when the game's native code is loaded: one debug log line, then the

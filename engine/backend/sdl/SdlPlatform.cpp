@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/View.h"
+#include "engine/backend/sdl/BackKey.h"
 #include "engine/backend/sdl/DesignPicture.h"
 #include "engine/backend/sdl/FixedStepClock.h"
 #include "engine/backend/sdl/FullscreenSwitch.h"
@@ -251,7 +252,7 @@ void SdlPlatform::Impl::handleEvents(Application& app) {
                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                  (e.key.keysym.mod & KMOD_ALT) != 0))
                 fullscreen->toggle();
-            else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            else if (isBackKeyPress(e))
                 backKey(app);
             break;
         default:
