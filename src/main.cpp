@@ -95,8 +95,8 @@ void startProfile(engine::HeadlessPlatform& headless, std::function<void()> inpu
 }
 
 // `input` plays before every frame: the bot or a replay.
-std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options,
-                                               std::function<void()> input) {
+std::unique_ptr<engine::Platform>
+makePlatform(const CommandLine& options, const Recording& replayed, std::function<void()> input) {
     if (options.headless) {
         auto headless = std::make_unique<engine::HeadlessPlatform>(
             options.frameSize.value_or(engine::Size(1920, 1080)));
@@ -114,6 +114,10 @@ std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options,
     settings.frameLimit = options.frames.value_or(-1);
     settings.screenshotPath = options.screenshot;
     settings.beforeStep = std::move(input);
+    if (!options.replay.empty()) {
+        settings.playerInput = false;
+        settings.videoFrames = replayed.videoFrames;
+    }
     return std::make_unique<engine::WindowPlatform>(settings);
 }
 
@@ -247,14 +251,14 @@ int main(int argc, char** argv) {
     } else if (!options.replay.empty()) {
         auto replayer = std::make_shared<RunReplayer>(replayed, *app);
         input = [replayer] { replayer->beforeFrame(); };
-        if (replayed.videoFrames == 0) {
+        if (activity && replayed.videoFrames == 0) {
             engine::DesktopActivity* host = activity.get();
             activity->setVideoPlayback([replayer, host](const std::string&) {
                 replayer->holdVideo([host] { host->videoFinished(); });
             });
         }
     }
-    std::unique_ptr<engine::Platform> platform = makePlatform(options, input);
+    std::unique_ptr<engine::Platform> platform = makePlatform(options, replayed, input);
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());

@@ -13,7 +13,6 @@
 #include "player/WeaponData.h"
 #include "state/GameState.h"
 
-#include "engine/Director.h"
 
 #include <algorithm>
 
@@ -61,13 +60,12 @@ void AutoPlayer::tap(float x, float y) {
 
 void AutoPlayer::touchScreen(const MenuPilot::Touch& touch) {
     // The one finger lets go of whatever it held before a new press.
-    if (touch.press) finger.release();
-    if (touch.press && touch.release)
-        finger.tap(touch.at);
-    else if (touch.press)
-        finger.hold(touch.at);
-    else if (touch.release)
+    if (touch.press) {
         finger.release();
+        finger.hold(touch.at);
+    }
+    if (touch.move) finger.drag(touch.at);
+    if (touch.release) finger.release(touch.at);
     fight.noteTap();
     cooldown = tapInterval;
 }

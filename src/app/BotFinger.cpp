@@ -35,6 +35,18 @@ void BotFinger::release() {
     heldFrames = 0;
 }
 
+void BotFinger::drag(engine::Vec2 at) {
+    if (!down) return;
+    touch(engine::TouchPhase::MOVED, at);
+    where = at;
+}
+
+void BotFinger::release(engine::Vec2 at) {
+    if (!down) return;
+    where = at;
+    release();
+}
+
 void BotFinger::tick() {
     if (down) ++heldFrames;
 }

@@ -10,7 +10,11 @@ public:
     void tap(engine::Vec2 at);
     // Puts the finger down, or drags it there when it is down already.
     void hold(engine::Vec2 at);
+    // Moves a finger that is down, even to where it is.
+    void drag(engine::Vec2 at);
     void release();
+    // Lifts the finger at a point (dragging it there first if need be).
+    void release(engine::Vec2 at);
 
     bool isDown() const { return down; }
     // Frames the finger has been down without lifting.

@@ -67,7 +67,7 @@ std::string CommandLine::usage() {
            "  --report        write a JSON summary of the run at exit (- for stdout)\n"
            "  --trace         write one JSON line per game event\n"
            "  --record        write every touch, the seed and the save the run started from\n"
-           "  --replay        (headless) play a recording again, from its seed, screen and save\n"
+           "  --replay        play a recording again, from its seed, screen and save\n"
            "  --profile       (headless) draw every frame and add its costs to the report\n"
            "  --strict-assets treat any missing frame, sound or font as a failure\n";
 }
@@ -168,10 +168,6 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
         if (clash != nullptr) {
             error = std::string("--replay cannot go with ") + clash +
                     " (the recording holds what the run starts from and every touch)";
-            return Result::ERROR;
-        }
-        if (!out.headless) {
-            error = "--replay needs --headless (a replay plays without a window)";
             return Result::ERROR;
         }
     }

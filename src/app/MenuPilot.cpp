@@ -41,9 +41,9 @@ void nextCareerWave(int& zone, int& wave) {
 } // namespace
 
 bool MenuPilot::nextTouch(Touch& touch) {
-    if (holding) {
-        holding = false;
-        touch = {heldAt, false, true};
+    if (dragTurnsLeft > 0) {
+        touch = {dragTo, false, dragTurnsLeft == 2, dragTurnsLeft == 1};
+        --dragTurnsLeft;
         return true;
     }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -59,27 +59,35 @@ bool MenuPilot::nextTouch(Touch& touch) {
         --settle;
         return false;
     }
-    if (auto* menu = dynamic_cast<SurvivalScene*>(scene->getChildByTag(0)))
-        return onSurvivalMenu(*menu, touch);
-    touch = {};
-    return nextTap(scene, touch.at);
+    MenuGesture gesture;
+    if (!nextGesture(scene, gesture)) return false;
+    touch = {gesture.from, true, false, !gesture.drag};
+    if (gesture.drag) {
+        dragTurnsLeft = 2;
+        dragTo = gesture.to;
+    }
+    return true;
 }
 
-bool MenuPilot::nextTap(engine::Scene* scene, engine::Vec2& at) {
+bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
     engine::Node* layer = scene->getChildByTag(0);
+    if (auto* menu = dynamic_cast<SurvivalScene*>(layer)) return onSurvivalMenu(*menu, gesture);
+    if (auto* shack = dynamic_cast<WeaponMenu*>(layer))
+        return shop.inShack(*shack, stopsSoFar(), gesture);
+    engine::Vec2& at = gesture.from;
+    gesture.drag = false;
     if (auto* title = dynamic_cast<ModeSelectScene*>(layer))
         return OnScreen::pressable(title->getCareerButton(), at);
     if (auto* hub = dynamic_cast<MainMenu*>(layer))
         return OnScreen::pressable(hub->getMapItem(), at);
     if (auto* map = dynamic_cast<MapMenuScene*>(layer)) return onMap(*map, at);
     if (auto* waves = dynamic_cast<WaveSelectScene*>(layer)) return onWaveSelect(*waves, at);
-    // Each stop between two waves follows a won wave or a death.
-    int stop = career.getWavesWon() + career.getDeaths();
     if (auto* midWave = dynamic_cast<MidWaveScene*>(layer))
-        return shop.atMidWave(*midWave, stop, at) || allies.atMidWave(*midWave, stop, at) ||
+        return shop.atMidWave(*midWave, stopsSoFar(), at) ||
+               allies.atMidWave(*midWave, stopsSoFar(), at) ||
                OnScreen::pressable(midWave->getGoButton(), at);
-    if (auto* shack = dynamic_cast<WeaponMenu*>(layer)) return shop.inShack(*shack, stop, at);
-    if (auto* store = dynamic_cast<AllyStore*>(layer)) return allies.inStore(*store, stop, at);
+    if (auto* store = dynamic_cast<AllyStore*>(layer))
+        return allies.inStore(*store, stopsSoFar(), at);
     // The cutscenes, the zone 5 reveal and the credits go on by themselves.
     if (layer == nullptr) return false;
     // In a wave: the tally's continue once it has slid out.
@@ -123,15 +131,15 @@ bool MenuPilot::onWaveSelect(const WaveSelectScene& waves, engine::Vec2& at) {
     return OnScreen::pressable(selector->getLeftArrow(), at);
 }
 
-bool MenuPilot::onSurvivalMenu(const SurvivalScene& menu, Touch& touch) {
-    touch = {};
+bool MenuPilot::onSurvivalMenu(const SurvivalScene& menu, MenuGesture& gesture) {
     const Slider* slider = menu.getSlider();
-    if (slider == nullptr || slider->getDiscreteValue() == SurvivalScene::SURVIVAL_DIFFICULTY_HARD)
-        return OnScreen::pressable(menu.getGoButton(), touch.at);
-    // The hard end of the slider: the knob follows a finger held there.
-    touch.at = slider->convertToWorldSpace({SurvivalScene::sliderWidth, 0});
-    touch.release = false;
-    holding = true;
-    heldAt = touch.at;
+    if (slider == nullptr ||
+        slider->getDiscreteValue() == SurvivalScene::SURVIVAL_DIFFICULTY_HARD) {
+        gesture.drag = false;
+        return OnScreen::pressable(menu.getGoButton(), gesture.from);
+    }
+    // A finger held on the hard end of the slider: the knob follows it there.
+    engine::Vec2 hardEnd = slider->convertToWorldSpace({SurvivalScene::sliderWidth, 0});
+    gesture = MenuGesture::dragged(hardEnd, hardEnd);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AllyPilot.h"
 #include "app/CareerLog.h"
+#include "app/MenuGesture.h"
 #include "app/ShopPilot.h"
 
 #include "engine/Geometry.h"
@@ -22,11 +23,13 @@ public:
     // A player takes a moment to read a new screen before pressing anything.
     static constexpr int settleFrames = 30;
 
-    // A touch on the screen: a tap presses and lifts at once; a hold presses now and lifts at the
-    // same point on the bot's next turn, long enough for a slider's knob to follow the finger.
+    // One turn's touch on the screen: a tap presses and lifts at once; a drag presses on one
+    // turn, moves on the next and lifts on the one after, so that what follows the finger (a
+    // slider's knob, the gun rack) sees it held at each point for a while.
     struct Touch {
         engine::Vec2 at;
         bool press = true;
+        bool move = false;
         bool release = true;
     };
 
@@ -37,17 +40,20 @@ public:
     const CareerLog& getCareer() const { return career; }
 
 private:
-    bool nextTap(engine::Scene* scene, engine::Vec2& at);
+    bool nextGesture(engine::Scene* scene, MenuGesture& gesture);
     static bool onMap(const MapMenuScene& map, engine::Vec2& at);
     static bool onWaveSelect(const WaveSelectScene& waves, engine::Vec2& at);
-    bool onSurvivalMenu(const SurvivalScene& menu, Touch& touch);
+    static bool onSurvivalMenu(const SurvivalScene& menu, MenuGesture& gesture);
+
+    // Each stop between two waves follows a won wave or a death.
+    static int stopsSoFar() { return CareerLog::getWavesWon() + CareerLog::getDeaths(); }
 
     ShopPilot shop;
     AllyPilot allies;
     CareerLog career;
     engine::Scene* lastScene = nullptr;
     int settle = 0;
-    // A hold still to be lifted, and where.
-    bool holding = false;
-    engine::Vec2 heldAt;
+    // A drag under way: the turns still to come (a move, then the lift) and where it goes.
+    int dragTurnsLeft = 0;
+    engine::Vec2 dragTo;
 };

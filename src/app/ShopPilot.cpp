@@ -1,6 +1,7 @@
 #include "app/ShopPilot.h"
 
 #include "app/OnScreen.h"
+#include "framework/GameSprite.h"
 #include "menus/Button.h"
 #include "menus/MidWaveScene.h"
 #include "menus/PlaySurvivalOverlay.h"
@@ -8,6 +9,8 @@
 #include "menus/WeaponMenu.h"
 #include "player/WeaponData.h"
 #include "state/GameState.h"
+
+#include "engine/Director.h"
 
 namespace {
 
@@ -59,8 +62,10 @@ bool ShopPilot::atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at
     return true;
 }
 
-bool ShopPilot::inShack(const WeaponMenu& shack, int stop, engine::Vec2& at) {
+bool ShopPilot::inShack(const WeaponMenu& shack, int stop, MenuGesture& gesture) {
     visited = stop;
+    gesture.drag = false;
+    engine::Vec2& at = gesture.from;
     // The need-cash hint comes first: a player reads it and dismisses it.
     for (engine::Node* child : shack.getChildren())
         if (auto* hint = dynamic_cast<PlaySurvivalOverlay*>(child))
@@ -70,10 +75,22 @@ bool ShopPilot::inShack(const WeaponMenu& shack, int stop, engine::Vec2& at) {
     if (target == held && !reserveLow(held)) target = -1;
     if (target >= 0 && shack.getSelectedWeapon() != target) {
         for (const WeaponButton* icon : shack.getWeaponButtons())
-            if (icon->getWeaponId() == target && OnScreen::centreOf(icon, at)) return true;
-        target = -1; // not on the rack's visible part: leave it for a later visit
+            if (icon->getWeaponId() == target)
+                return OnScreen::centreOf(icon, at) || dragRackTowards(*icon, gesture);
+        target = -1;
     }
     if (target >= 0 && target != held) return OnScreen::pressable(shack.getUseButton(), at);
     if (target >= 0 && OnScreen::pressable(shack.getAmmoButton(), at)) return true;
     return OnScreen::pressable(shack.getBackButton(), at);
+}
+
+bool ShopPilot::dragRackTowards(const WeaponButton& icon, MenuGesture& gesture) {
+    const engine::Rect& box = icon.getGameSprite()->getCollisionBox();
+    engine::Vec2 centre = icon.convertToWorldSpace({box.getMidX(), box.getMidY()});
+    float width = engine::Director::getInstance()->getVisibleSize().width;
+    // Half a screen at a time, the way the icon lies.
+    float from = centre.x > width ? width * 0.75f : width * 0.25f;
+    float to = centre.x > width ? width * 0.25f : width * 0.75f;
+    gesture = MenuGesture::dragged({from, centre.y}, {to, centre.y});
+    return true;
 }

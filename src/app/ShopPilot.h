@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "app/MenuGesture.h"
 
 class MidWaveScene;
+class WeaponButton;
 class WeaponMenu;
 
 // The bot's shopping between waves, as a player would do it: from the mid-wave screen it goes to
@@ -18,7 +19,8 @@ public:
     // One trip to the shack for each stop on the mid-wave screen between two waves; `stop`
     // numbers the stops.
     bool atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at);
-    bool inShack(const WeaponMenu& shack, int stop, engine::Vec2& at);
+    // A gun out of sight on the rack is dragged into view first.
+    bool inShack(const WeaponMenu& shack, int stop, MenuGesture& gesture);
 
 private:
     static bool wantsToShop();
@@ -27,6 +29,7 @@ private:
     static int gunToCarry();
     static bool canFire(int weaponId);
     static bool reserveLow(int weaponId);
+    static bool dragRackTowards(const WeaponButton& icon, MenuGesture& gesture);
 
     int visited = -1;
 };

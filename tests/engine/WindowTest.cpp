@@ -487,13 +487,13 @@ TEST_F(WindowUnderXvfb, BackKeyAndLostFocusHoldTheWaveUntilThePlayerComesBack) {
     probe->stop();
 }
 
-// Runs played in the window and recorded replay headless to the same trace: the recording
-// carries the seed (none was given), the window's size the layout came from, and that the world
-// waited for each video there. In a wave: clicks, a drag and the back key twice. From the title:
-// the splash video holds the world, then a click on Career; and the bot's own touches through
-// the menus and the first wave's opening video. Each run is stopped by the test, not
-// by a frame count, so it ends wherever a loaded machine has got to; the recording says where.
-TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayHeadlessToTheSameTrace) {
+// Runs played in the window and recorded replay to the same trace, headless and in the window: the
+// recording carries the seed (none was given), the window's size the layout came from, and that the
+// world waited for each video there. In a wave: clicks, a drag and the back key twice. From the
+// title: the splash video holds the world, then a click on Career; and the bot's own touches
+// through the menus and the first wave's opening video. Each run is stopped by the test, not by a
+// frame count, so it ends wherever a loaded machine has got to; the recording says where.
+TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayToTheSameTraceHeadlessAndInTheWindow) {
     auto slurp = [](const std::string& path) {
         std::ifstream in(path);
         std::stringstream text;
@@ -583,6 +583,20 @@ TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayHeadlessToTheSameTrace) {
         for (const std::string& text : c.traced)
             EXPECT_NE(windowTrace.find(text), std::string::npos) << text << " in\n" << windowTrace;
         EXPECT_EQ(windowTrace, slurp(dir + "/replay.trace"));
+
+        // Watched in the window, the replay ends by itself at the recorded frame, whatever the
+        // mouse does meanwhile.
+        std::string watch = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy " +
+                            "ASAN_OPTIONS=detect_leaks=0 timeout " +
+                            std::to_string(patience.count()) + " " + PURRZAP_BINARY + " --replay " +
+                            recording + " --trace " + dir + "/watched.trace 2>&1";
+        std::thread stray([&] {
+            run(display, "xdotool search --sync --onlyvisible --name '^Purrzap$' mousemove "
+                         "--window %1 500 350 click 1 key --window %1 Escape");
+        });
+        EXPECT_EQ(std::system(watch.c_str()), 0);
+        stray.join();
+        EXPECT_EQ(windowTrace, slurp(dir + "/watched.trace"));
     }
 }
 

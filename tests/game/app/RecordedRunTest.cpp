@@ -100,7 +100,10 @@ TEST(RecordedRunTest, EveryRecordedRunReplaysToItsFigures) {
         if (!writing) {
             // Field by field, so a failure names the figure that moved.
             for (const auto& [key, value] : expected[run.name].items())
-                EXPECT_EQ(figures[key], value) << key;
+                EXPECT_EQ(figures[key], value)
+                    << key << ": the game plays this recording differently now; if that is meant, "
+                    << "run tools/rerecord-runs and say in the commit why the new figures are "
+                       "right";
         }
         seen[run.name] = figures;
     }

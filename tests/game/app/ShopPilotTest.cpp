@@ -96,6 +96,21 @@ TEST(ShopPilotTest, AGunRunDryWithNoMoneyForAmmunitionIsPutBackForThePistol) {
     EXPECT_EQ(trip.save.value("money", -1), 20);
 }
 
+// The Laser Rifle hangs beyond the right edge of the rack while the Assault Rifle is chosen.
+TEST(ShopPilotTest, AGunOutOfSightIsDraggedIntoViewOnTheRackAndBought) {
+    Trip trip = playFromMidWave("rack", {{"saveFormatVersion", 1.0},
+                                         {"money", 8000},
+                                         {"weapon3Unlocked", true},
+                                         {"weapon3Bought", true},
+                                         {"weapon6Unlocked", true},
+                                         {"tomSelectedWeaponId", 3},
+                                         {"currentWave", 1},
+                                         {"level0Wave1Unlocked", true}});
+    EXPECT_EQ(trip.scenes, toTheShackAndOn);
+    EXPECT_EQ(trip.save.value("tomSelectedWeaponId", -1), 6);
+    EXPECT_EQ(trip.save.value("money", -1), 1000);
+}
+
 // The store: the ally with the longest bars the bot owns or can pay for, paged to and hired.
 TEST(ShopPilotTest, TheBotHiresTheBestLightAllyItCanPayFor) {
     struct Case {
