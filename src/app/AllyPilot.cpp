@@ -12,35 +12,31 @@
 
 namespace {
 
-// What the store's three bars add up to: the measure a player compares allies by.
-int barsOf(int id) {
-    if (!AllyData::isAllyId(id)) return 0;
-    const AllyData& ally = AllyData::allyData[static_cast<std::size_t>(id)];
-    return ally.stat1 + ally.stat2 + ally.stat3;
+const AllyData& ally(int id) {
+    return AllyData::allyData[static_cast<std::size_t>(id)];
 }
 
-int chosenOfType(int type) {
-    const GameState* state = GameState::getInstance();
-    return type == Pages::TYPE_LIGHT ? state->selectedAllyLight : state->selectedAllyHeavy;
+// How a player ranks allies: by price, as they are sold, then by what the store's three bars
+// add up to.
+bool better(int id, int than) {
+    if (than < 0 || !AllyData::isAllyId(than)) return true;
+    int bars = ally(id).stat1 + ally(id).stat2 + ally(id).stat3;
+    int thanBars = ally(than).stat1 + ally(than).stat2 + ally(than).stat3;
+    return ally(id).price != ally(than).price ? ally(id).price > ally(than).price : bars > thanBars;
 }
 
 } // namespace
 
 int AllyPilot::betterAlly(int type) {
     const GameState* state = GameState::getInstance();
-    int chosen = chosenOfType(type);
-    int best = -1;
+    int best = type == Pages::TYPE_LIGHT ? state->selectedAllyLight : state->selectedAllyHeavy;
+    int chosen = best;
     for (int id = 1; id < AllyData::allyCount; ++id) {
-        const AllyData& ally = AllyData::allyData[static_cast<std::size_t>(id)];
-        if (ally.allyType != type || !state->allyUnlocked[id] || id == chosen) continue;
-        if (!state->allyPurchased[id] && state->money < ally.price) continue;
-        if (barsOf(id) <= barsOf(chosen)) continue;
-        // Of two as good, the cheaper leaves more for the gun shack.
-        if (best < 0 || barsOf(id) > barsOf(best) ||
-            (barsOf(id) == barsOf(best) && ally.price < AllyData::allyData[best].price))
-            best = id;
+        if (ally(id).allyType != type || !state->allyUnlocked[id]) continue;
+        if (!state->allyPurchased[id] && state->money < ally(id).price) continue;
+        if (better(id, best)) best = id;
     }
-    return best;
+    return best != chosen ? best : -1;
 }
 
 bool AllyPilot::atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at) {

@@ -5,10 +5,11 @@
 class AllyStore;
 class MidWaveScene;
 
-// The bot's hiring between waves, as a player would do it: when an ally with longer stat bars
-// than the one it has of that kind is open and owned or affordable, it goes from the mid-wave
-// screen to that kind's tab of the ally store, pages to the ally, hires it and goes back. It
-// only says where to touch.
+// The bot's hiring between waves, as a player would do it: when an ally dearer than the one it
+// has of that kind is open and owned or affordable, it goes from the mid-wave screen to that
+// kind's tab of the ally store, pages to the ally, hires it and goes back. Of allies sold at the
+// same price (the heavy ones come free), the one with the longer stat bars. It only says where
+// to touch.
 class AllyPilot {
 public:
     // One trip to the store for each stop on the mid-wave screen; `stop` numbers the stops.

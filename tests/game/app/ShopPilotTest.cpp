@@ -111,7 +111,7 @@ TEST(ShopPilotTest, AGunOutOfSightIsDraggedIntoViewOnTheRackAndBought) {
     EXPECT_EQ(trip.save.value("money", -1), 1000);
 }
 
-// The store: the ally with the longest bars the bot owns or can pay for, paged to and hired.
+// The store: the dearest ally the bot owns or can pay for, paged to and hired.
 TEST(ShopPilotTest, TheBotHiresTheBestLightAllyItCanPayFor) {
     struct Case {
         const char* name;
@@ -128,15 +128,26 @@ TEST(ShopPilotTest, TheBotHiresTheBestLightAllyItCanPayFor) {
          toTheStoreAndOn,
          1,
          100},
-        // Bhavani's bars add up to Jen's: no better, so no trip.
-        {"same",
-         {{"money", 800},
+        // Bhavani, dearer, takes Jen's place; she was paid for already.
+        {"bhavani",
+         {{"money", 100},
           {"ally6Unlocked", true},
           {"ally6Purchased", true},
-          {"selectedAllyLight", 6},
-          {"ally8Unlocked", true}},
+          {"ally8Unlocked", true},
+          {"ally8Purchased", true},
+          {"selectedAllyLight", 6}},
+         toTheStoreAndOn,
+         8,
+         100},
+        // Jen is cheaper than Bhavani: no trip.
+        {"cheaper",
+         {{"money", 800},
+          {"ally6Unlocked", true},
+          {"ally8Unlocked", true},
+          {"ally8Purchased", true},
+          {"selectedAllyLight", 8}},
          straightOn,
-         6,
+         8,
          800},
         // A gun comes first; what is left does not pay for Jen.
         {"gunFirst",
