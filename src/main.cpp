@@ -226,12 +226,17 @@ int main(int argc, char** argv) {
     }
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
 
-    std::unique_ptr<GameApplication> app(purrzapNativeEntry([start, &recorder] {
+    bool replaying = !options.replay.empty();
+    std::unique_ptr<GameApplication> app(purrzapNativeEntry([start, &recorder, &replayed,
+                                                             replaying] {
         if (recorder)
-            recorder->launched(engine::Director::getInstance()->getView()->getFrameSize());
+            recorder->launched(replaying
+                                   ? replayed.frameSize
+                                   : engine::Director::getInstance()->getView()->getFrameSize());
         return Screens::createLayer(start);
     }));
     if (recorder) recorder->attach(*app);
+    if (replaying) app->setLayoutFrameSize(replayed.frameSize);
 
     // Headless, videos end by themselves after a few frames; the window plays them.
     std::unique_ptr<engine::DesktopActivity> activity;

@@ -32,7 +32,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    engine::Size screen = view->getFrameSize();
+    engine::Size screen = layoutFrameSize.value_or(view->getFrameSize());
     view->setDesignResolutionSize(320, designHeightFor(screen.width, screen.height),
                                   engine::ResolutionPolicy::SHOW_ALL);
     director->setProjection(engine::Projection::TWO_D);

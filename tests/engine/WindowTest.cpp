@@ -588,11 +588,12 @@ TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayToTheSameTraceHeadlessAndIn
         // mouse does meanwhile.
         std::string watch = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy " +
                             "ASAN_OPTIONS=detect_leaks=0 timeout " +
-                            std::to_string(patience.count()) + " " + PURRZAP_BINARY + " --replay " +
-                            recording + " --trace " + dir + "/watched.trace 2>&1";
+                            std::to_string(patience.count()) + " " + PURRZAP_BINARY +
+                            " --scale 2 --replay " + recording + " --trace " + dir +
+                            "/watched.trace 2>&1";
         std::thread stray([&] {
             run(display, "xdotool search --sync --onlyvisible --name '^Purrzap$' mousemove "
-                         "--window %1 500 350 click 1 key --window %1 Escape");
+                         "--window %1 400 180 click 1 key --window %1 Escape");
         });
         EXPECT_EQ(std::system(watch.c_str()), 0);
         stray.join();
