@@ -101,8 +101,15 @@ bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
     GameArea* area = GameArea::getCurrentGameArea();
     if (area == nullptr || GameState::getInstance()->gameMode != 0) return false;
     for (engine::Node* child : area->getChildren())
-        if (auto* panel = dynamic_cast<YouDied*>(child))
+        if (auto* panel = dynamic_cast<YouDied*>(child)) {
+            // A player takes in the death screen before pressing on.
+            if (deathsSeen != CareerLog::getDeaths()) {
+                deathsSeen = CareerLog::getDeaths();
+                settle = settleFrames;
+                return false;
+            }
             return OnScreen::pressable(panel->getFirstButton(), at);
+        }
     return false;
 }
 

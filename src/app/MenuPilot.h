@@ -52,6 +52,7 @@ private:
     AllyPilot allies;
     CareerLog career;
     engine::Scene* lastScene = nullptr;
+    int deathsSeen = 0;
     int settle = 0;
     // A drag under way: the turns still to come (a move, then the lift) and where it goes.
     int dragTurnsLeft = 0;

@@ -187,4 +187,33 @@ TEST(CareerAutoplayTest, AfterTheFinalBossTheCreditsFinishTheCareer) {
     EXPECT_EQ(run.report["screen"], "CreditsScene");
 }
 
+// Zone 4's boss, 75,000 points strong, gets Tom long before a pistol could bring it down: the bot
+// reads the death screen, goes back in through the mid-wave screen and plays the same wave again,
+// without its opening video, and the career counts the death.
+TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
+    nlohmann::json save = {{"saveFormatVersion", 1.0}};
+    for (int zone = 0; zone < 4; ++zone) {
+        save["level" + std::to_string(zone) + "Unlocked"] = true;
+        for (int wave = 0; wave < 5; ++wave) {
+            std::string key = "level" + std::to_string(zone) + "Wave" + std::to_string(wave);
+            save[key + "Unlocked"] = true;
+            save[key + "Played"] = zone < 3 || wave < 4;
+        }
+    }
+    CareerRun run = play("--frames 8000", save);
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> shown = screens(run);
+    std::vector<std::string> deaths = events(run, "death");
+    ASSERT_FALSE(deaths.empty());
+    EXPECT_EQ(nlohmann::json::parse(deaths[0])["zone"], 3);
+    EXPECT_EQ(nlohmann::json::parse(deaths[0])["wave"], 4);
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ(
+        std::vector<std::string>(shown.begin(), shown.begin() + 7),
+        (std::vector<std::string>{"ModeSelectScene", "MainMenu", "MapMenuScene", "WaveSelectScene",
+                                  "Zone4Wave5Scene", "MidWaveScene", "Zone4Wave5Scene"}));
+    EXPECT_EQ(run.report["career"]["deaths"].get<std::size_t>(), deaths.size());
+    EXPECT_EQ(run.report["career"]["wavesWon"], 0);
+}
+
 } // namespace
