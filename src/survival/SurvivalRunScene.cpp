@@ -8,6 +8,7 @@
 #include "hud/SurvivalStartNotification.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayArea.h"
+#include "level/PlayAssets.h"
 #include "pickups/PickupConfig.h"
 #include "player/BulletPool.h"
 #include "player/PlayableBase.h"
@@ -21,6 +22,7 @@
 #include "engine/Director.h"
 
 void SurvivalRunScene::onCreate() {
+    PlayAssets::preloadForSurvival();
     GameState* state = GameState::getInstance();
     state->gameMode = 1;
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
