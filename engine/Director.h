@@ -46,6 +46,10 @@ public:
     bool isDisplayStats() const { return displayStats; }
     void setProjection(Projection p) { projection = p; }
     Projection getProjection() const { return projection; }
+    // Labels are rendered at this many pixels (a pixel font's design size) and drawn at a whole
+    // multiple of it, so every pixel of the font stays whole; 0: at the size they ask for.
+    void setTextPixelGrid(int points) { textPixelGrid = points; }
+    int getTextPixelGrid() const { return textPixelGrid; }
 
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
@@ -76,6 +80,7 @@ private:
     bool animating = true;
     bool displayStats = false;
     Projection projection = Projection::TWO_D;
+    int textPixelGrid = 0;
     Scheduler scheduler;
     EventDispatcher eventDispatcher;
     uint64_t totalFrames = 0;

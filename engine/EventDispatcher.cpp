@@ -98,6 +98,7 @@ void EventDispatcher::orderForDispatch() {
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 at, int touchId) {
+    if (touchObserver) touchObserver(phase, at, touchId);
     Event event;
     if (phase == TouchPhase::BEGAN) {
         if (touchActive) return;

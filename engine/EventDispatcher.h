@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,10 @@ public:
     // Entry for the platform layer: a touch event at a point in design coordinates.
     void dispatchTouch(TouchPhase phase, Vec2 designPoint, int touchId = 0);
     bool isTouchActive() const { return touchActive; }
+    // Hears every touch that reaches dispatchTouch, before any listener does (a recording of the
+    // run keeps them); one observer, none by default.
+    using TouchObserver = std::function<void(TouchPhase phase, Vec2 designPoint, int touchId)>;
+    void setTouchObserver(TouchObserver observer) { touchObserver = std::move(observer); }
 
 private:
     struct Binding {
@@ -67,6 +72,7 @@ private:
     bool bound(const EventListenerTouchOneByOne* listener) const;
 
     std::vector<Binding> bindings;
+    TouchObserver touchObserver;
     std::vector<EventListenerTouchOneByOne*> claimed;
     // Kept between touches so that a tap allocates nothing.
     std::vector<Node*> nodeOrder;

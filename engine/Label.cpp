@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -97,6 +98,8 @@ struct Label::Rendered {
     std::vector<std::string> lines;
     std::vector<int> lineWidths;
     int lineSkip = 0;
+    // Points per pixel of the rendered text: a whole number, so a pixel font stays crisp.
+    int multiple = 1;
     TTF_Font* font = nullptr;
     Texture* texture = nullptr; // white text; the colour is applied when drawing
     bool stale = true;
@@ -159,20 +162,28 @@ void Label::relayout() {
     r.lines.clear();
     r.lineWidths.clear();
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
+    r.multiple = 1;
+    // A pixel font is rendered at its own size and drawn at a whole multiple of it: scaling
+    // pixels up by a whole number is the one scaling that keeps them whole.
+    if (int grid = Director::getInstance()->getTextPixelGrid(); grid > 0) {
+        r.multiple = std::max(1, (pixelSize + grid / 2) / grid);
+        pixelSize = grid;
+    }
     r.font = openFont(fontFile, pixelSize);
     if (r.font == nullptr || text.empty()) {
         setContentSize(Size());
         return;
     }
     r.lineSkip = TTF_FontLineSkip(r.font);
-    r.lines = wrapLines(r.font, text, maxLineWidth);
+    r.lines = wrapLines(r.font, text, maxLineWidth / static_cast<float>(r.multiple));
     int widest = 0;
     for (const std::string& line : r.lines) {
         r.lineWidths.push_back(textWidth(r.font, line));
         widest = std::max(widest, r.lineWidths.back());
     }
-    setContentSize(Size(static_cast<float>(widest),
-                        static_cast<float>(r.lineSkip * static_cast<int>(r.lines.size()))));
+    setContentSize(
+        Size(static_cast<float>(widest * r.multiple),
+             static_cast<float>(r.lineSkip * static_cast<int>(r.lines.size()) * r.multiple)));
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
@@ -182,7 +193,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (r.stale) {
         r.dropTexture();
         r.stale = false;
-        int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+        int w = static_cast<int>(size.width) / r.multiple;
+        int h = static_cast<int>(size.height) / r.multiple;
         SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (canvas == nullptr) return;
         SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
@@ -205,7 +217,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (r.texture == nullptr) return;
     Renderer::Quad quad;
     quad.texture = r.texture;
-    quad.source = Rect(0, 0, size.width, size.height);
+    quad.source = Rect(0, 0, size.width / static_cast<float>(r.multiple),
+                       size.height / static_cast<float>(r.multiple));
     quad.width = size.width;
     quad.height = size.height;
     const Color3B& tint = getColor();

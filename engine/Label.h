@@ -8,8 +8,10 @@ namespace engine {
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 
-// TrueType text, drawn crisp (no smoothing) at its size in design points. The content size is the
-// size of the laid-out text; lines wrap at the maximum line width when one is set.
+// TrueType text, drawn crisp (no smoothing) at its size in design points; when the director has a
+// text pixel grid, rendered at that size and drawn at the whole multiple of it nearest the size.
+// The content size is the size of the laid-out text; lines wrap at the maximum line width when one
+// is set.
 class Label : public Node {
 public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,

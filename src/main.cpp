@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/FrameProfile.h"
 #include "app/GameApplication.h"
+#include "app/Recording.h"
+#include "app/RunRecorder.h"
+#include "app/RunReplayer.h"
 #include "app/RunReport.h"
 #include "app/Screens.h"
 #include "app/Trace.h"
@@ -13,13 +16,17 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/View.h"
 #include "engine/WindowPlatform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/desktop/DesktopActivity.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,13 +80,12 @@ bool startTrace(const std::string& path) {
     return true;
 }
 
-// The frame costs go into the report; the bot's turn counts as part of its frame.
-void startProfile(engine::HeadlessPlatform& headless, std::shared_ptr<AutoPlayer> bot,
-                  long frames) {
+// The frame costs go into the report; the bot's or the replay's turn counts as part of its frame.
+void startProfile(engine::HeadlessPlatform& headless, std::function<void()> input, long frames) {
     auto profile = std::make_shared<FrameProfile>(frames);
-    headless.setBeforeFrame([profile, bot](long) {
+    headless.setBeforeFrame([profile, input](long) {
         profile->frameBegins();
-        if (bot) bot->beforeFrame();
+        if (input) input();
     });
     headless.setFrameTimer([profile](const engine::HeadlessPlatform::FrameTiming& frame) {
         profile->frameEnds(frame.stepUs, frame.drawUs);
@@ -88,14 +94,15 @@ void startProfile(engine::HeadlessPlatform& headless, std::shared_ptr<AutoPlayer
         [profile](nlohmann::ordered_json& report) { report["perf"] = profile->summary(); });
 }
 
-std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
-    std::shared_ptr<AutoPlayer> bot = options.autoplay ? std::make_shared<AutoPlayer>() : nullptr;
+// `input` plays before every frame: the bot or a replay.
+std::unique_ptr<engine::Platform>
+makePlatform(const CommandLine& options, const Recording& replayed, std::function<void()> input) {
     if (options.headless) {
         auto headless = std::make_unique<engine::HeadlessPlatform>(
             options.frameSize.value_or(engine::Size(1920, 1080)));
         headless->setFrameLimit(options.frames.value_or(1));
-        if (bot) headless->setBeforeFrame([bot](long) { bot->beforeFrame(); });
-        if (options.profile) startProfile(*headless, bot, options.frames.value_or(1));
+        if (input) headless->setBeforeFrame([input](long) { input(); });
+        if (options.profile) startProfile(*headless, input, options.frames.value_or(1));
         if (!options.screenshot.empty())
             headless->setScreenshotPath(options.screenshot, options.scale > 0 ? options.scale : 3);
         return headless;
@@ -106,8 +113,68 @@ std::unique_ptr<engine::Platform> makePlatform(const CommandLine& options) {
     settings.scale = options.scale;
     settings.frameLimit = options.frames.value_or(-1);
     settings.screenshotPath = options.screenshot;
-    if (bot) settings.beforeStep = [bot] { bot->beforeFrame(); };
+    settings.beforeStep = std::move(input);
+    if (!options.replay.empty()) {
+        settings.playerInput = false;
+        settings.videoFrames = replayed.videoFrames;
+    }
     return std::make_unique<engine::WindowPlatform>(settings);
+}
+
+// A folder the run made for itself, removed however the run ends.
+struct OwnFolder {
+    std::string path;
+    ~OwnFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// A replay starts from the recording: its seed, screen, screen size and frames, and a store of
+// its own holding the recorded save, so the player's save is never touched.
+bool startFromRecording(CommandLine& options, Recording& recording, std::string& ownStore,
+                        std::string& error) {
+    if (!Recording::read(options.replay, recording, error)) {
+        error = "--replay: " + error;
+        return false;
+    }
+    options.seed = recording.seed;
+    options.start = recording.start;
+    options.frameSize = recording.frameSize;
+    options.invincible = recording.invincible;
+    if (!options.frames) options.frames = recording.frames;
+    std::error_code ec;
+    if (!options.saveDir.empty()) {
+        if (std::filesystem::exists(std::filesystem::path(options.saveDir) / "save.json", ec)) {
+            error = "--replay: --save-dir " + CommandLine::quoted(options.saveDir) +
+                    " holds a save; a replay starts from the recording's, in an empty folder";
+            return false;
+        }
+        return true;
+    }
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "purrzap-replay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        error = "--replay: cannot make a folder for the replay's save in " + pattern;
+        return false;
+    }
+    ownStore = pattern;
+    options.saveDir = ownStore;
+    return true;
+}
+
+Recording recordingHeader(const CommandLine& options, const std::string& start,
+                          const Recording* replayed) {
+    Recording header;
+    header.seed = *options.seed;
+    header.start = start;
+    header.invincible = options.invincible;
+    // Headless, the world runs on while a video "plays"; the window holds it.
+    header.videoFrames = replayed != nullptr ? replayed->videoFrames
+                         : options.headless  ? engine::DesktopActivity::defaultVideoFrames
+                                             : 0;
+    header.save = RunRecorder::saveFromStore();
+    return header;
 }
 
 } // namespace
@@ -125,6 +192,14 @@ int main(int argc, char** argv) {
         break;
     }
 
+    Recording replayed;
+    OwnFolder replayStore;
+    if (!options.replay.empty() && !startFromRecording(options, replayed, replayStore.path, error))
+        return fail(error);
+    // One seed for the whole of a recorded run, so that every level seeds from the same clock.
+    if (!options.record.empty() && !options.seed)
+        options.seed = static_cast<long>(std::time(nullptr) % 2147483648L);
+
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (!options.assetsDir.empty()) {
         if (!std::filesystem::is_directory(options.assetsDir))
@@ -140,18 +215,59 @@ int main(int argc, char** argv) {
     std::string start = options.start.empty() ? "title" : options.start;
     if (!Screens::isKnown(start, error)) return fail(error);
 
+    if (!options.replay.empty()) RunReplayer::restoreSave(replayed.save);
+
+    std::unique_ptr<RunRecorder> recorder;
+    if (!options.record.empty()) {
+        recorder = std::make_unique<RunRecorder>(
+            recordingHeader(options, start, options.replay.empty() ? nullptr : &replayed));
+        // Found out now rather than after the player has played the bug.
+        if (!recorder->write(options.record, 1)) return exitBadUsage;
+    }
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
+
+    bool replaying = !options.replay.empty();
+    std::unique_ptr<GameApplication> app(purrzapNativeEntry([start, &recorder, &replayed,
+                                                             replaying] {
+        if (recorder)
+            recorder->launched(replaying
+                                   ? replayed.frameSize
+                                   : engine::Director::getInstance()->getView()->getFrameSize());
+        return Screens::createLayer(start);
+    }));
+    if (recorder) recorder->attach(*app);
+    if (replaying) app->setLayoutFrameSize(replayed.frameSize);
 
     // Headless, videos end by themselves after a few frames; the window plays them.
     std::unique_ptr<engine::DesktopActivity> activity;
-    if (options.headless) activity = std::make_unique<engine::DesktopActivity>();
-    std::unique_ptr<engine::Platform> platform = makePlatform(options);
-
-    std::unique_ptr<GameApplication> app(
-        purrzapNativeEntry([start] { return Screens::createLayer(start); }));
+    if (options.headless)
+        activity = std::make_unique<engine::DesktopActivity>(
+            replayed.videoFrames > 0 ? replayed.videoFrames
+                                     : engine::DesktopActivity::defaultVideoFrames);
+    std::function<void()> input;
+    if (options.autoplay) {
+        auto bot = std::make_shared<AutoPlayer>();
+        input = [bot] { bot->beforeFrame(); };
+        // From the title the bot plays the career, and the report tells how far it got.
+        if (start == "title")
+            RunReport::addSection([bot](nlohmann::ordered_json& report) {
+                report["career"] = bot->getCareer().summary();
+            });
+    } else if (!options.replay.empty()) {
+        auto replayer = std::make_shared<RunReplayer>(replayed, *app);
+        input = [replayer] { replayer->beforeFrame(); };
+        if (activity && replayed.videoFrames == 0) {
+            engine::DesktopActivity* host = activity.get();
+            activity->setVideoPlayback([replayer, host](const std::string&) {
+                replayer->holdVideo([host] { host->videoFinished(); });
+            });
+        }
+    }
+    std::unique_ptr<engine::Platform> platform = makePlatform(options, replayed, input);
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
+    if (recorder && !recorder->write(options.record, frames) && rc == 0) rc = exitOutputFailed;
     if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0)
         rc = exitOutputFailed;
     std::size_t missing = files->getMissing().size();

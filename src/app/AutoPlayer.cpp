@@ -87,9 +87,14 @@ bool AutoPlayer::collectCrate() {
 }
 
 void AutoPlayer::tap(float x, float y) {
+    touchScreen({{x, y}});
+}
+
+void AutoPlayer::touchScreen(const MenuPilot::Touch& touch) {
     engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
-    input->dispatchTouch(engine::TouchPhase::BEGAN, {x, y});
-    input->dispatchTouch(engine::TouchPhase::ENDED, {x, y});
+    if (touch.press) input->dispatchTouch(engine::TouchPhase::BEGAN, touch.at);
+    if (touch.move) input->dispatchTouch(engine::TouchPhase::MOVED, touch.at);
+    if (touch.release) input->dispatchTouch(engine::TouchPhase::ENDED, touch.at);
     cooldown = tapInterval;
 }
 
@@ -110,14 +115,15 @@ bool AutoPlayer::callHeavyAlly(int catsOnScreen) {
 }
 
 void AutoPlayer::beforeFrame() {
+    menus.watch();
     if (heavyAllyWait > 0) --heavyAllyWait;
     if (cooldown > 0) {
         --cooldown;
         return;
     }
-    float x = 0, y = 0;
-    if (menus.nextTap(x, y)) {
-        tap(x, y);
+    MenuPilot::Touch touch;
+    if (menus.nextTouch(touch)) {
+        touchScreen(touch);
         return;
     }
     GameState* state = GameState::getInstance();

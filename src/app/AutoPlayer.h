@@ -25,9 +25,12 @@ public:
 
     // Called before every frame.
     void beforeFrame();
+    // What the bot has been through in the career so far.
+    const CareerLog& getCareer() const { return menus.getCareer(); }
 
 private:
     void tap(float x, float y);
+    void touchScreen(const MenuPilot::Touch& touch);
     // Each takes the bot's turn and returns true when it found something to tap.
     bool usePowerupInCrowd();
     bool collectCrate();

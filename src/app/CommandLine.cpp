@@ -56,7 +56,8 @@ std::string CommandLine::usage() {
                "               [--assets DIR] [--seed N] [--start SCREEN] [--headless] [--frames "
                "N]\n"
                "               [--autoplay] [--invincible] [--screenshot FILE] [--report FILE|-]\n"
-               "               [--trace FILE] [--profile] [--strict-assets] [--help]\n"
+               "               [--trace FILE] [--record FILE] [--replay FILE] [--profile]\n"
+               "               [--strict-assets] [--help]\n"
                "SCREEN: ") +
            Screens::names() + " (wave:Z-W is 1-based; default: title)\n" +
            "  --headless      run without a window or sound device, 60 steps per second of game\n"
@@ -65,6 +66,8 @@ std::string CommandLine::usage() {
            "  --screenshot    write the last frame to a PNG\n"
            "  --report        write a JSON summary of the run at exit (- for stdout)\n"
            "  --trace         write one JSON line per game event\n"
+           "  --record        write every touch, the seed and the save the run started from\n"
+           "  --replay        play a recording again, from its seed, screen and save\n"
            "  --profile       (headless) draw every frame and add its costs to the report\n"
            "  --strict-assets treat any missing frame, sound or font as a failure\n";
 }
@@ -137,6 +140,10 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
             if (!value(out.report)) return Result::ERROR;
         } else if (arg == "--trace") {
             if (!value(out.trace)) return Result::ERROR;
+        } else if (arg == "--record") {
+            if (!value(out.record)) return Result::ERROR;
+        } else if (arg == "--replay") {
+            if (!value(out.replay)) return Result::ERROR;
         } else if (arg == "--profile") {
             out.profile = true;
         } else if (arg == "--strict-assets") {
@@ -149,6 +156,20 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
     if (out.profile && !out.headless) {
         error = "--profile needs --headless (it times the headless frames)";
         return Result::ERROR;
+    }
+    if (!out.replay.empty()) {
+        // The recording says where the run starts and what plays it; nothing may say otherwise.
+        const char* clash = out.autoplay         ? "--autoplay"
+                            : out.seed           ? "--seed"
+                            : !out.start.empty() ? "--start"
+                            : out.frameSize      ? "--frame-size"
+                            : out.invincible     ? "--invincible"
+                                                 : nullptr;
+        if (clash != nullptr) {
+            error = std::string("--replay cannot go with ") + clash +
+                    " (the recording holds what the run starts from and every touch)";
+            return Result::ERROR;
+        }
     }
     return Result::RUN;
 }

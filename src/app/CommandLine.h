@@ -22,6 +22,8 @@ struct CommandLine {
     std::string screenshot;
     std::string report;
     std::string trace;
+    std::string record;
+    std::string replay;
     bool profile = false;
     bool strictAssets = false;
     bool help = false;

@@ -2,6 +2,7 @@
 
 #include "app/CutsceneManager.h"
 #include "app/Screens.h"
+#include "framework/VisualConstants.h"
 #include "level/Level.h"
 #include "state/Audio.h"
 
@@ -31,10 +32,11 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
 
-    engine::Size screen = view->getFrameSize();
+    engine::Size screen = layoutFrameSize.value_or(view->getFrameSize());
     view->setDesignResolutionSize(320, designHeightFor(screen.width, screen.height),
                                   engine::ResolutionPolicy::SHOW_ALL);
     director->setProjection(engine::Projection::TWO_D);
+    director->setTextPixelGrid(VisualConstants::fontPixelGrid);
 
     engine::Node* layer = firstScreen ? firstScreen() : nullptr;
     if (layer == nullptr) {
@@ -46,18 +48,21 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
+    if (hostEventObserver) hostEventObserver(HostEvent::ENTER_BACKGROUND);
     engine::Director::getInstance()->stopAnimation();
     Audio::pauseBackground();
     if (Level* level = Level::getRunningLevel()) level->setInBackground(true);
 }
 
 void GameApplication::applicationWillEnterForeground() {
+    if (hostEventObserver) hostEventObserver(HostEvent::ENTER_FOREGROUND);
     engine::Director::getInstance()->startAnimation();
     Audio::resumeBackground();
     if (Level* level = Level::getRunningLevel()) level->setInBackground(false);
 }
 
 void GameApplication::applicationBackPressed() {
+    if (hostEventObserver) hostEventObserver(HostEvent::BACK_PRESSED);
     if (Level* level = Level::getRunningLevel()) level->onBackPressed();
 }
 

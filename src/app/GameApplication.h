@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/Geometry.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace engine {
 class Node;
@@ -23,11 +26,23 @@ public:
     // Goes to the running screen.
     void applicationBackPressed() override;
 
+    // Lays the game out for this screen rather than the one it runs on (a replay, laid out as
+    // the recorded run was, in whatever window shows it).
+    void setLayoutFrameSize(engine::Size frameSize) { layoutFrameSize = frameSize; }
+
+    // What the host told the game besides touches, for a recording of the run to keep.
+    enum class HostEvent { BACK_PRESSED, ENTER_BACKGROUND, ENTER_FOREGROUND };
+    void setHostEventObserver(std::function<void(HostEvent)> observer) {
+        hostEventObserver = std::move(observer);
+    }
+
     // Screen height x 320 / screen width in single precision, at most 220.
     static float designHeightFor(float frameWidth, float frameHeight);
 
 private:
     LayerFactory firstScreen;
+    std::function<void(HostEvent)> hostEventObserver;
+    std::optional<engine::Size> layoutFrameSize;
 };
 
 // What the host calls once when the game's native code is loaded: one debug log line, then the

@@ -58,6 +58,18 @@ void waveEnd(int zone, int wave) {
     Trace::event("waveEnd", {{"zone", zone}, {"wave", wave}});
 }
 
+void death() {
+    Tallies& t = mutableTallies();
+    ++t.deaths;
+    const GameState* state = GameState::getInstance();
+    if (state->gameMode == 1) {
+        t.survivalDeathFrame = currentFrame();
+        Trace::event("death");
+    } else {
+        Trace::event("death", {{"zone", state->currentZone}, {"wave", state->currentWave}});
+    }
+}
+
 void video(const std::string& name) { Trace::event("video", {{"file", name}}); }
 
 void save() {
@@ -88,6 +100,7 @@ void survivalRun(int difficulty) {
     Tallies& t = mutableTallies();
     t.survivalPlayed = true;
     t.survivalDifficulty = difficulty;
+    t.survivalDeathFrame = -1;
 }
 
 void achievement(int id, const std::string& title) {

@@ -16,6 +16,8 @@ void kill(int enemyType, int money);
 // A hit on the player and the health left.
 void damage(int amount, int health);
 void waveEnd(int zone, int wave);
+// The player's character died: the death screen is up.
+void death();
 // A video asked of the platform (the splash, a cutscene).
 void video(const std::string& name);
 void save();
@@ -39,6 +41,7 @@ struct Tallies {
     int headKills = 0;
     int mechKills = 0;
     int endLevelCalls = 0;
+    int deaths = 0;
     long firstEndFrame = -1;
     int saves = 0;
     bool pickupsInPlay = false;
@@ -49,6 +52,8 @@ struct Tallies {
     int survivalDifficulty = 0;
     // Cats killed in survival runs.
     int survivalKills = 0;
+    // When the last survival run ended in a death, -1 while it goes on.
+    long survivalDeathFrame = -1;
     std::vector<int> achievements; // ids, in the order earned
 };
 const Tallies& tallies();

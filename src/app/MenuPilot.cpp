@@ -1,90 +1,145 @@
 #include "app/MenuPilot.h"
 
+#include "app/OnScreen.h"
 #include "framework/GameArea.h"
-#include "framework/GameSprite.h"
 #include "hud/WaveClearUi.h"
 #include "hud/YouDied.h"
+#include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/MainMenu.h"
+#include "menus/MapLevel.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/Slider.h"
+#include "menus/SurvivalScene.h"
 #include "menus/WaveSelectScene.h"
 #include "menus/WaveSelector.h"
 #include "menus/WeaponMenu.h"
+#include "state/GameState.h"
 
 #include "engine/Director.h"
-#include "engine/Menu.h"
 #include "engine/Scene.h"
 
 namespace {
 
-// Shown and part of the running screen.
-bool onScreen(const engine::Node* node) {
-    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-        if (n == engine::Director::getInstance()->getRunningScene()) return true;
-    }
-    return false;
-}
-
-bool centreOf(const Button* button, float& x, float& y) {
-    if (button == nullptr || button->getState() != Button::STATE_UP || !onScreen(button))
-        return false;
-    const engine::Rect& box = button->getGameSprite()->getCollisionBox();
-    engine::Vec2 at = button->convertToWorldSpace({box.getMidX(), box.getMidY()});
-    x = at.x;
-    y = at.y;
-    return true;
-}
-
-bool centreOf(const engine::MenuItemImage* item, float& x, float& y) {
-    if (item == nullptr || !item->isEnabled() || !onScreen(item)) return false;
-    engine::Size size = item->getContentSize();
-    engine::Vec2 at = item->convertToWorldSpace({size.width / 2, size.height / 2});
-    x = at.x;
-    y = at.y;
-    return true;
+// The wave a player plays next: the first open one not yet won, zone by zone in order; once
+// every wave is won, the last open one.
+void nextCareerWave(int& zone, int& wave) {
+    const GameState* state = GameState::getInstance();
+    zone = 0;
+    wave = 0;
+    for (int z = 0; z < GameState::zoneCount; ++z)
+        for (int w = 0; w < state->wavesInLevel[z]; ++w) {
+            if (!state->levelWaveUnlocked[z][w]) continue;
+            zone = z;
+            wave = w;
+            if (!state->levelWavePlayed[z][w]) return;
+        }
 }
 
 } // namespace
 
-bool MenuPilot::nextTap(float& x, float& y) {
+bool MenuPilot::nextTouch(Touch& touch) {
+    if (dragTurnsLeft > 0) {
+        touch = {dragTo, false, dragTurnsLeft == 2, dragTurnsLeft == 1};
+        --dragTurnsLeft;
+        return true;
+    }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) return false;
     if (scene != lastScene) {
         lastScene = scene;
         settle = settleFrames;
     }
-    engine::Node* layer = scene->getChildByTag(0);
-    auto* title = dynamic_cast<ModeSelectScene*>(layer);
+    auto* title = dynamic_cast<ModeSelectScene*>(scene->getChildByTag(0));
     // Nothing shows under the splash's cover; the screen is read once it has gone.
     if (title != nullptr && title->isCovered()) settle = settleFrames;
     if (settle > 0) {
         --settle;
         return false;
     }
-    if (title != nullptr) return centreOf(title->getCareerButton(), x, y);
-    if (auto* hub = dynamic_cast<MainMenu*>(layer)) return centreOf(hub->getMapItem(), x, y);
-    if (auto* map = dynamic_cast<MapMenuScene*>(layer)) return centreOf(map->getGoButton(), x, y);
-    if (auto* waves = dynamic_cast<WaveSelectScene*>(layer)) {
-        if (centreOf(waves->getGoButton(), x, y)) return true;
-        // A locked wave: page back towards the ones already reached.
-        WaveSelector* selector = waves->getWaveSelector();
-        return selector != nullptr && selector->getState() == WaveSelector::STATE_NORMAL &&
-               centreOf(selector->getLeftArrow(), x, y);
+    MenuGesture gesture;
+    if (!nextGesture(scene, gesture)) return false;
+    touch = {gesture.from, true, false, !gesture.drag};
+    if (gesture.drag) {
+        dragTurnsLeft = 2;
+        dragTo = gesture.to;
     }
+    return true;
+}
+
+bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
+    engine::Node* layer = scene->getChildByTag(0);
+    if (auto* menu = dynamic_cast<SurvivalScene*>(layer)) return onSurvivalMenu(*menu, gesture);
+    if (auto* shack = dynamic_cast<WeaponMenu*>(layer))
+        return shop.inShack(*shack, stopsSoFar(), gesture);
+    engine::Vec2& at = gesture.from;
+    gesture.drag = false;
+    if (auto* title = dynamic_cast<ModeSelectScene*>(layer))
+        return OnScreen::pressable(title->getCareerButton(), at);
+    if (auto* hub = dynamic_cast<MainMenu*>(layer))
+        return OnScreen::pressable(hub->getMapItem(), at);
+    if (auto* map = dynamic_cast<MapMenuScene*>(layer)) return onMap(*map, at);
+    if (auto* waves = dynamic_cast<WaveSelectScene*>(layer)) return onWaveSelect(*waves, at);
     if (auto* midWave = dynamic_cast<MidWaveScene*>(layer))
-        return shop.atMidWave(*midWave, x, y) || centreOf(midWave->getGoButton(), x, y);
-    if (auto* shack = dynamic_cast<WeaponMenu*>(layer)) return shop.inShack(*shack, x, y);
+        return shop.atMidWave(*midWave, stopsSoFar(), at) ||
+               allies.atMidWave(*midWave, stopsSoFar(), at) ||
+               OnScreen::pressable(midWave->getGoButton(), at);
+    if (auto* store = dynamic_cast<AllyStore*>(layer))
+        return allies.inStore(*store, stopsSoFar(), at);
+    // The cutscenes, the zone 5 reveal and the credits go on by themselves.
     if (layer == nullptr) return false;
-    // In a wave: the tally's continue once it has slid out, or back to the shack after a death.
+    // In a wave: the tally's continue once it has slid out.
     for (engine::Node* child : layer->getChildren())
         if (auto* tally = dynamic_cast<WaveClearUi*>(child))
-            return centreOf(tally->getContinueButton(), x, y);
-    if (GameArea* area = GameArea::getCurrentGameArea())
-        for (engine::Node* child : area->getChildren())
-            if (auto* panel = dynamic_cast<YouDied*>(child))
-                return centreOf(panel->getFirstButton(), x, y);
+            return OnScreen::pressable(tally->getContinueButton(), at);
+    // After a death in the career, back in through the mid-wave screen; a survival run that has
+    // ended stays on its score.
+    GameArea* area = GameArea::getCurrentGameArea();
+    if (area == nullptr || GameState::getInstance()->gameMode != 0) return false;
+    for (engine::Node* child : area->getChildren())
+        if (auto* panel = dynamic_cast<YouDied*>(child))
+            return OnScreen::pressable(panel->getFirstButton(), at);
     return false;
+}
+
+bool MenuPilot::onMap(const MapMenuScene& map, engine::Vec2& at) {
+    int zone = 0, wave = 0;
+    nextCareerWave(zone, wave);
+    if (GameState::getInstance()->currentZone != zone)
+        for (engine::Node* child : map.getChildren()) {
+            auto* icon = dynamic_cast<MapLevel*>(child);
+            if (icon != nullptr && icon->getLevelId() == zone) return OnScreen::centreOf(icon, at);
+        }
+    return OnScreen::pressable(map.getGoButton(), at);
+}
+
+bool MenuPilot::onWaveSelect(const WaveSelectScene& waves, engine::Vec2& at) {
+    WaveSelector* selector = waves.getWaveSelector();
+    if (selector == nullptr) return OnScreen::pressable(waves.getGoButton(), at);
+    // The sheet slides between waves; the next press waits for it.
+    if (selector->getState() != WaveSelector::STATE_NORMAL) return false;
+    int zone = 0, wave = 0;
+    nextCareerWave(zone, wave);
+    int shown = WaveSelector::getSelectedWave();
+    if (zone == GameState::getInstance()->currentZone && shown != wave)
+        return OnScreen::pressable(
+            shown < wave ? selector->getRightArrow() : selector->getLeftArrow(), at);
+    if (OnScreen::pressable(waves.getGoButton(), at)) return true;
+    // A locked wave: page back towards the ones already reached.
+    return OnScreen::pressable(selector->getLeftArrow(), at);
+}
+
+bool MenuPilot::onSurvivalMenu(const SurvivalScene& menu, MenuGesture& gesture) {
+    const Slider* slider = menu.getSlider();
+    if (slider == nullptr ||
+        slider->getDiscreteValue() == SurvivalScene::SURVIVAL_DIFFICULTY_HARD) {
+        gesture.drag = false;
+        return OnScreen::pressable(menu.getGoButton(), gesture.from);
+    }
+    // A finger held on the hard end of the slider: the knob follows it there.
+    engine::Vec2 hardEnd = slider->convertToWorldSpace({SurvivalScene::sliderWidth, 0});
+    gesture = MenuGesture::dragged(hardEnd, hardEnd);
+    return true;
 }

@@ -88,7 +88,10 @@ nlohmann::ordered_json build(long frames) {
                         static_cast<double>(SurvivalScoreManager::unitsPerMetre);
         report["survival"] = {{"difficulty", t.survivalDifficulty},
                               {"score", metres},
-                              {"catsKilled", t.survivalKills}};
+                              {"catsKilled", t.survivalKills},
+                              {"died", t.survivalDeathFrame >= 0},
+                              {"frameDied", nullptr}};
+        if (t.survivalDeathFrame >= 0) report["survival"]["frameDied"] = t.survivalDeathFrame;
     }
     if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
     for (const Section& section : sections()) section(report);

@@ -1,5 +1,6 @@
 #include "app/ShopPilot.h"
 
+#include "app/OnScreen.h"
 #include "framework/GameSprite.h"
 #include "menus/Button.h"
 #include "menus/MidWaveScene.h"
@@ -20,32 +21,22 @@ const WeaponData& gun(int id) {
     return WeaponData::weaponData[static_cast<std::size_t>(id)];
 }
 
-bool centreOnScreen(const GameObject* object, float& x, float& y) {
-    if (object == nullptr || !object->isVisible()) return false;
-    const engine::Rect& box = object->getGameSprite()->getCollisionBox();
-    engine::Vec2 at = object->convertToWorldSpace({box.getMidX(), box.getMidY()});
-    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    if (at.x < 0 || at.x > visible.width || at.y < 0 || at.y > visible.height) return false;
-    x = at.x;
-    y = at.y;
-    return true;
-}
-
-bool upButton(const Button* button, float& x, float& y) {
-    return button != nullptr && button->getState() == Button::STATE_UP &&
-           centreOnScreen(button, x, y);
-}
-
 } // namespace
 
-int ShopPilot::betterGun() {
+bool ShopPilot::canFire(int id) {
     const GameState* state = GameState::getInstance();
-    int held = state->tomSelectedWeaponId;
-    int best = -1;
+    const WeaponData& weapon = gun(id);
+    return weapon.maxReserve < 0 || weapon.bulletsPerClip < 0 ||
+           state->weaponAmmoInClip[id] + state->weaponAmmoRemaining[id] > 0 ||
+           state->money >= weapon.ammoPrice;
+}
+
+int ShopPilot::gunToCarry() {
+    const GameState* state = GameState::getInstance();
+    int best = 0;
     for (int id : careerGuns) {
-        if (!state->weaponUnlocked[id] || gun(id).price <= gun(held).price) continue;
-        if (!state->weaponBought[id] && state->money < gun(id).price) continue;
-        if (best < 0 || gun(id).price > gun(best).price) best = id;
+        if (!state->weaponUnlocked[id] || gun(id).price <= gun(best).price) continue;
+        if (state->weaponBought[id] ? canFire(id) : state->money >= gun(id).price) best = id;
     }
     return best;
 }
@@ -60,43 +51,46 @@ bool ShopPilot::reserveLow(int weaponId) {
 }
 
 bool ShopPilot::wantsToShop() {
-    return betterGun() >= 0 || reserveLow(GameState::getInstance()->tomSelectedWeaponId);
+    int held = GameState::getInstance()->tomSelectedWeaponId;
+    return gunToCarry() != held || reserveLow(held);
 }
 
-bool ShopPilot::visitedHere() const {
-    const GameState* state = GameState::getInstance();
-    return visitedZone == state->currentZone && visitedWave == state->currentWave;
-}
-
-void ShopPilot::noteVisit() {
-    const GameState* state = GameState::getInstance();
-    visitedZone = state->currentZone;
-    visitedWave = state->currentWave;
-}
-
-bool ShopPilot::atMidWave(const MidWaveScene& screen, float& x, float& y) {
-    if (visitedHere() || !wantsToShop()) return false;
-    if (!upButton(screen.getWeaponButton(), x, y)) return false;
-    noteVisit();
+bool ShopPilot::atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at) {
+    if (visited == stop || !wantsToShop()) return false;
+    if (!OnScreen::pressable(screen.getWeaponButton(), at)) return false;
+    visited = stop;
     return true;
 }
 
-bool ShopPilot::inShack(const WeaponMenu& shack, float& x, float& y) {
-    noteVisit();
+bool ShopPilot::inShack(const WeaponMenu& shack, int stop, MenuGesture& gesture) {
+    visited = stop;
+    gesture.drag = false;
+    engine::Vec2& at = gesture.from;
     // The need-cash hint comes first: a player reads it and dismisses it.
     for (engine::Node* child : shack.getChildren())
         if (auto* hint = dynamic_cast<PlaySurvivalOverlay*>(child))
-            return upButton(hint->getOkButton(), x, y);
-    int target = betterGun();
-    if (target < 0 && reserveLow(GameState::getInstance()->tomSelectedWeaponId))
-        target = GameState::getInstance()->tomSelectedWeaponId;
+            return OnScreen::pressable(hint->getOkButton(), at);
+    int held = GameState::getInstance()->tomSelectedWeaponId;
+    int target = gunToCarry();
+    if (target == held && !reserveLow(held)) target = -1;
     if (target >= 0 && shack.getSelectedWeapon() != target) {
         for (const WeaponButton* icon : shack.getWeaponButtons())
-            if (icon->getWeaponId() == target && centreOnScreen(icon, x, y)) return true;
-        target = -1; // not on the rack's visible part: leave it for a later visit
+            if (icon->getWeaponId() == target)
+                return OnScreen::centreOf(icon, at) || dragRackTowards(*icon, gesture);
+        target = -1;
     }
-    if (target >= 0 && target != GameState::getInstance()->tomSelectedWeaponId)
-        return upButton(shack.getUseButton(), x, y);
-    if (target >= 0 && upButton(shack.getAmmoButton(), x, y)) return true;
-    return upButton(shack.getBackButton(), x, y);
+    if (target >= 0 && target != held) return OnScreen::pressable(shack.getUseButton(), at);
+    if (target >= 0 && OnScreen::pressable(shack.getAmmoButton(), at)) return true;
+    return OnScreen::pressable(shack.getBackButton(), at);
+}
+
+bool ShopPilot::dragRackTowards(const WeaponButton& icon, MenuGesture& gesture) {
+    const engine::Rect& box = icon.getGameSprite()->getCollisionBox();
+    engine::Vec2 centre = icon.convertToWorldSpace({box.getMidX(), box.getMidY()});
+    float width = engine::Director::getInstance()->getVisibleSize().width;
+    // Half a screen at a time, the way the icon lies.
+    float from = centre.x > width ? width * 0.75f : width * 0.25f;
+    float to = centre.x > width ? width * 0.25f : width * 0.75f;
+    gesture = MenuGesture::dragged({from, centre.y}, {to, centre.y});
+    return true;
 }

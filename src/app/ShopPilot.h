@@ -1,31 +1,35 @@
 #pragma once
 
+#include "app/MenuGesture.h"
+
 class MidWaveScene;
+class WeaponButton;
 class WeaponMenu;
 
 // The bot's shopping between waves, as a player would do it: from the mid-wave screen it goes to
-// the gun shack when it can pay for a dearer gun than the one it holds, or when that gun's reserve
-// runs low; in the shack it buys and chooses the dearest gun it can pay for, else tops up the
-// ammunition, and goes back. It only says where to touch.
+// the gun shack when there is a better gun to carry than the one it holds, or when that gun's
+// reserve runs low; in the shack it chooses (buying if need be) the dearest gun it owns or can pay
+// for that it can also fire, else tops up the ammunition, and goes back. A gun run dry with no
+// money for more is put back for a cheaper one. It only says where to touch.
 class ShopPilot {
 public:
     // Below this share of its capacity the reserve is worth topping up.
     static constexpr float lowReserve = 1.0f / 3.0f;
 
-    // One trip to the shack for each stop on the mid-wave screen between two waves.
-    bool atMidWave(const MidWaveScene& screen, float& x, float& y);
-    bool inShack(const WeaponMenu& shack, float& x, float& y);
+    // One trip to the shack for each stop on the mid-wave screen between two waves; `stop`
+    // numbers the stops.
+    bool atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at);
+    // A gun out of sight on the rack is dragged into view first.
+    bool inShack(const WeaponMenu& shack, int stop, MenuGesture& gesture);
 
 private:
     static bool wantsToShop();
-    // The dearest career gun that is unlocked, dearer than the one held, and owned or affordable;
-    // -1 when there is none.
-    static int betterGun();
+    // The dearest career gun that is unlocked and either owned and able to fire (with what is in
+    // it or with ammunition the money buys) or affordable; the pistol at worst.
+    static int gunToCarry();
+    static bool canFire(int weaponId);
     static bool reserveLow(int weaponId);
+    static bool dragRackTowards(const WeaponButton& icon, MenuGesture& gesture);
 
-    bool visitedHere() const;
-    void noteVisit();
-
-    int visitedZone = -1;
-    int visitedWave = -1;
+    int visited = -1;
 };

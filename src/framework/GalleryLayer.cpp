@@ -18,10 +18,11 @@
 namespace {
 
 constexpr const char* galleryFont = "font_taile.ttf";
-constexpr float headerSize = 10;
 constexpr float headerHeight = 14;
-// Pixel-filtered text runs its letters and digits together below 8 points.
-constexpr float captionSize = 8;
+// The pixel font is set at 16 points; the gallery's many names fit only at half that, which on a
+// window (6 pixels a point at 1920x1080) still keeps each of the font's pixels whole.
+constexpr float textSize = 16;
+constexpr float textScale = 0.5f;
 
 // "standardNormalWalk12" -> ("standardNormalWalk", 12); no trailing number, or one too long to
 // be a frame's (a sheet from anywhere can name its frames anything) -> ("", 0).
@@ -114,8 +115,9 @@ void GalleryLayer::showPage(int index) {
     std::string title = "Gallery  page " + std::to_string(page + 1) + "/" +
                         std::to_string(getPageCount()) + "   " + std::to_string(animations.size()) +
                         " animations   tap < >";
-    engine::Label* header = engine::Label::createWithTTF(title, galleryFont, headerSize);
+    engine::Label* header = engine::Label::createWithTTF(title, galleryFont, textSize);
     if (header != nullptr) {
+        header->setScale(textScale);
         header->setAnchorPoint({0, 1});
         header->setPosition(4, size.height - 2);
         pageNode->addChild(header);
@@ -133,15 +135,17 @@ void GalleryLayer::showPage(int index) {
 
         std::string caption = std::string(data.baseName) + "\n" + std::string(data.sheet) + " x" +
                               std::to_string(data.frameCount);
-        engine::Label* label = engine::Label::createWithTTF(
-            caption, galleryFont, captionSize, engine::TextHAlignment::CENTER, cellW - 2);
+        engine::Label* label =
+            engine::Label::createWithTTF(caption, galleryFont, textSize,
+                                         engine::TextHAlignment::CENTER, (cellW - 2) / textScale);
         // The picture sits above the caption as the font really sets it.
         float captionTop = bottom + 1;
         if (label != nullptr) {
+            label->setScale(textScale);
             label->setAnchorPoint({0.5f, 0});
             label->setPosition(left + cellW / 2, bottom + 1);
             pageNode->addChild(label);
-            captionTop += label->getContentSize().height;
+            captionTop += label->getContentSize().height * textScale;
         }
 
         GameSprite* sprite = GameSprite::create();

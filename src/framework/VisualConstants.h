@@ -9,6 +9,8 @@ struct VisualConstants {
     static constexpr float gameWidth = 320;
     static constexpr float gameHeight = 180;
     static constexpr int defaultSpriteFramesPerSecond = 12;
+    // The pack's font is drawn on a 16-pixel grid: text is set at 16 or 32 points, never between.
+    static constexpr int fontPixelGrid = 16;
     static constexpr float roadOffsetY = -97;
     // Grey level of a character or arm that is reloading or cooling down (255: untinted).
     static constexpr uint8_t characterCooldownTint = 80;

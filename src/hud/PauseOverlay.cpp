@@ -70,6 +70,10 @@ void PauseOverlay::show(const char* text, bool withButton) {
     setVisible(true);
 }
 
+void PauseOverlay::setLeavePicture(const char* frame) {
+    if (leaveButton != nullptr) leaveButton->setButtonSprite(buttonSheet, frame);
+}
+
 void PauseOverlay::showForBackground() {
     show(backgroundHint, false);
 }

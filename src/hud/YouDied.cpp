@@ -1,22 +1,22 @@
 #include "hud/YouDied.h"
 
+#include "app/GameEvents.h"
 #include "app/Screens.h"
 #include "app/TweetManager.h"
+#include "enemies/EnemyType.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
-#include "enemies/EnemyType.h"
 #include "level/Level.h"
 #include "menus/Button.h"
 #include "menus/KMenu.h"
-#include "menus/MainMenu.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"
-#include "menus/OptionsScene.h"
 #include "menus/SurvivalScene.h"
 #include "player/PlayableBase.h"
 #include "state/AchievementManager.h"
 #include "state/GameState.h"
 #include "survival/SurvivalFizzleBopModeScene.h"
+#include "survival/SurvivalRunScene.h"
 #include "survival/SurvivalSceneFactory.h"
 #include "survival/SurvivalScoreManager.h"
 
@@ -38,6 +38,7 @@ YouDied* YouDied::create() {
 }
 
 void YouDied::postConstruct() {
+    GameEvents::death();
     setPosition(VisualConstants::gameWidth / 2,
                 VisualConstants::gameHeight / 2 + VisualConstants::powerupBarPosition.y / 2);
 
@@ -125,22 +126,7 @@ void YouDied::retrySurvival() {
 }
 
 void YouDied::backToSurvivalMenu() {
-    TweetManager::getInstance()->clearSurvivalScreenshot();
-    GameState* state = GameState::getInstance();
-    if (!state->cameoModeActive) {
-        KMenu::showScreen(SurvivalScene::create());
-        return;
-    }
-    state->gameMode = 0;
-    state->cameoModeActive = false;
-    SurvivalFizzleBopModeScene::restoreAmmoAndPowerups();
-    // Back to the screen whose hidden button started the cameo, known by its head cat.
-    switch (SurvivalFizzleBopModeScene::enemyToSpawn) {
-    case EnemyType::HEADCAT_MOPSY9: KMenu::showScreen(MainMenu::create()); break;
-    case EnemyType::HEADCAT_ROLLOBASK: KMenu::showScreen(SurvivalScene::create()); break;
-    case EnemyType::HEADCAT_FIZZLEBOP: KMenu::showScreen(OptionsScene::create()); break;
-    default: break;
-    }
+    SurvivalRunScene::leaveRun();
 }
 
 void YouDied::postToTwitter() {

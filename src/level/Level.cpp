@@ -118,6 +118,27 @@ void Level::setInBackground(bool background) {
         pauseOverlay->hide();
 }
 
+void Level::togglePlayerPause(std::function<void()> leave) {
+    if (pausedByPlayer) {
+        resumeFromPause();
+        return;
+    }
+    GameState* state = GameState::getInstance();
+    if (state->paused || pauseOverlay == nullptr) return;
+    pausedByPlayer = true;
+    state->paused = true;
+    Audio::pauseBackground();
+    pauseOverlay->showForPlayer([this] { resumeFromPause(); }, std::move(leave));
+}
+
+void Level::resumeFromPause() {
+    if (!pausedByPlayer) return;
+    pausedByPlayer = false;
+    GameState::getInstance()->paused = false;
+    Audio::resumeBackground();
+    pauseOverlay->hide();
+}
+
 void Level::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {
     storeTouch(touch);
     GameObject::dispatchToChildren(this, touch, event, &GameObject::handleTouchStartCollisionBox);

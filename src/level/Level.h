@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 
+#include <functional>
+
 namespace engine {
 class Event;
 class Touch;
@@ -22,8 +24,8 @@ public:
     void handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event);
     void handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event* event);
 
-    // The back key (Esc on the desktop) reaches the running screen here: a wave pauses or
-    // resumes, a menu takes its back button. Nothing by default.
+    // The back key (Esc on the desktop and in the browser) reaches the running screen here: a
+    // wave or a survival run pauses or resumes, a menu takes its back button. Nothing by default.
     virtual void onBackPressed() {}
     // While the game is in the background the frozen frame stays up dimmed, saying how to come
     // back; a pause the player asked for outlasts it.
@@ -63,9 +65,16 @@ public:
 
 protected:
     PauseOverlay* getPauseOverlay() const { return pauseOverlay; }
+    // The back key in play: holds the world and the music and shows the pause, with a way to
+    // carry on and one to `leave`; pressed again, carries on. Nothing while the game itself holds
+    // the world (the death screen, the tally), which has its own ways on.
+    void togglePlayerPause(std::function<void()> leave);
 
 private:
+    void resumeFromPause();
+
     PauseOverlay* pauseOverlay = nullptr; // child, not owned
+    bool pausedByPlayer = false;
 
     static inline int previousLevel = 0;
     static inline int moneyAccumulator = 0;

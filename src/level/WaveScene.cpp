@@ -90,28 +90,9 @@ void WaveScene::onCreate() {
     GameState::getInstance()->scrollSpeed = 1.0f;
 }
 
+// Leaving does what the death screen's map button does: the wave's unbooked money is lost.
 void WaveScene::onBackPressed() {
-    if (pausedByPlayer) {
-        resumeFromPause();
-        return;
-    }
-    GameState* state = GameState::getInstance();
-    // The death screen or the tally holds the world already and has its own ways on.
-    if (state->paused || getPauseOverlay() == nullptr) return;
-    pausedByPlayer = true;
-    state->paused = true;
-    Audio::pauseBackground();
-    // Leaving does what the death screen's map button does: the wave's unbooked money is lost.
-    getPauseOverlay()->showForPlayer([this] { resumeFromPause(); },
-                                     [] { KMenu::showScreen(MapMenuScene::create()); });
-}
-
-void WaveScene::resumeFromPause() {
-    if (!pausedByPlayer) return;
-    pausedByPlayer = false;
-    GameState::getInstance()->paused = false;
-    Audio::resumeBackground();
-    getPauseOverlay()->hide();
+    togglePlayerPause([] { KMenu::showScreen(MapMenuScene::create()); });
 }
 
 void addBossHealthBar(GameArea& area, std::vector<GameObject*>& lateSetUp, bool pinnedToCorner) {

@@ -46,13 +46,10 @@ protected:
     WaveScene(int zone, int wave, const WaveSceneRow& row) : zone(zone), wave(wave), row(row) {}
 
 private:
-    void resumeFromPause();
-
     int zone;
     int wave;
     const WaveSceneRow& row;
     GameArea* gameArea = nullptr;
-    bool pausedByPlayer = false;
 };
 
 // One class per wave, as the rest of the game names them; each is just its row (Self::row).

@@ -2,24 +2,37 @@
 
 #include "allies/AllyFactory.h"
 #include "app/GameEvents.h"
+#include "app/TweetManager.h"
+#include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"
+#include "hud/PauseOverlay.h"
 #include "hud/SurvivalStartNotification.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayArea.h"
 #include "level/PlayAssets.h"
+#include "menus/KMenu.h"
+#include "menus/MainMenu.h"
+#include "menus/OptionsScene.h"
+#include "menus/SurvivalScene.h"
 #include "pickups/PickupConfig.h"
 #include "player/BulletPool.h"
 #include "player/PlayableBase.h"
 #include "player/TomObject.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
+#include "survival/SurvivalFizzleBopModeScene.h"
 #include "survival/SurvivalScoreManager.h"
 #include "world/BackgroundController.h"
 #include "world/RoadController.h"
 
 #include "engine/Director.h"
+
+namespace {
+// The pause's way out of a run reads MENU, as the death screen's does.
+constexpr const char* leavePicture = "backToMenuButton";
+} // namespace
 
 void SurvivalRunScene::onCreate() {
     PlayAssets::preloadForSurvival();
@@ -54,6 +67,8 @@ void SurvivalRunScene::onCreate() {
     EnemySpawner* spawner = row.spawner();
     gameArea->addChild(spawner);
 
+    if (PauseOverlay* pause = getPauseOverlay()) pause->setLeavePicture(leavePicture);
+
     GameObject* notification = createNotification();
     if (notification != nullptr) addChild(notification, notificationZOrder);
 
@@ -73,6 +88,36 @@ void SurvivalRunScene::onCreate() {
     state->scrollSpeed = row.scrollSpeed;
     state->waveInProgress = true;
     GameEvents::survivalRun(row.difficulty);
+}
+
+void SurvivalRunScene::onBackPressed() {
+    togglePlayerPause(&SurvivalRunScene::leaveRun);
+}
+
+void SurvivalRunScene::leaveRun() {
+    TweetManager::getInstance()->clearSurvivalScreenshot();
+    GameState* state = GameState::getInstance();
+    if (!state->cameoModeActive) {
+        KMenu::showScreen(SurvivalScene::create());
+        return;
+    }
+    state->gameMode = 0;
+    state->cameoModeActive = false;
+    SurvivalFizzleBopModeScene::restoreAmmoAndPowerups();
+    // Back to the screen whose hidden button started the cameo, known by its head cat.
+    switch (SurvivalFizzleBopModeScene::enemyToSpawn) {
+    case EnemyType::HEADCAT_MOPSY9:
+        KMenu::showScreen(MainMenu::create());
+        break;
+    case EnemyType::HEADCAT_ROLLOBASK:
+        KMenu::showScreen(SurvivalScene::create());
+        break;
+    case EnemyType::HEADCAT_FIZZLEBOP:
+        KMenu::showScreen(OptionsScene::create());
+        break;
+    default:
+        break;
+    }
 }
 
 // The character chosen in the ally store; Tom when the saved choice names nobody.

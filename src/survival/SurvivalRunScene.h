@@ -36,7 +36,12 @@ public:
     static constexpr int notificationZOrder = 6000;
 
     void onCreate() override;
+    // Pauses the run as a career wave pauses; leaving goes where the death screen's back leads.
+    void onBackPressed() override;
     GameArea* getGameArea() const { return gameArea; }
+    // Leaves a run for the survival menu, or a cameo run for the screen whose hidden button
+    // started it, with the borrowed weapon and powerup slots given back.
+    static void leaveRun();
     const SurvivalSceneRow& getRow() const { return row; }
 
 protected:

@@ -71,6 +71,45 @@ TEST_F(LabelTest, DrawsCrispTintedTextAlignedInsideItsBox) {
     EXPECT_EQ(leftSideOfLastLine, 0);
 }
 
+TEST_F(LabelTest, WithATextPixelGridTextIsRenderedAtItAndDrawnAtTheNearestWholeMultiple) {
+    auto sizeAt = [](float points) {
+        return Label::createWithTTF("Money 120", dejaVu, points)->getContentSize();
+    };
+    Size at16 = sizeAt(16), at12 = sizeAt(12);
+    Director::getInstance()->setTextPixelGrid(16);
+    for (float points : {1.0f, 8.0f, 12.0f, 16.0f, 23.0f})
+        EXPECT_EQ(sizeAt(points), at16) << points << " points";
+    for (float points : {24.0f, 32.0f, 36.0f})
+        EXPECT_EQ(sizeAt(points), Size(at16.width * 2, at16.height * 2)) << points << " points";
+    EXPECT_FLOAT_EQ(Label::createWithTTF("x", dejaVu, 12)->getFontSize(), 12);
+    // A wrap width is in points: at twice the size, half as many letters fit.
+    Label* wrapped = Label::createWithTTF("Money 120 Money", dejaVu, 32, TextHAlignment::LEFT,
+                                          at16.width * 2 + 1);
+    EXPECT_FLOAT_EQ(wrapped->getContentSize().height, at16.height * 4);
+
+    // Drawn at twice its pixels, every pixel of the text is a whole 2x2 block.
+    PixelCanvas canvas(256, 64);
+    Label* big = Label::createWithTTF("Mo", dejaVu, 32);
+    big->setAnchorPoint(Vec2::ZERO);
+    Node* root = Node::create();
+    root->addChild(big);
+    canvas.draw(root);
+    int lit = 0, split = 0;
+    for (int y = 0; y < 64; y += 2)
+        for (int x = 0; x < 256; x += 2) {
+            int n = 0;
+            for (int k = 0; k < 4; ++k)
+                n += canvas.at(x + k % 2, y + k / 2).r != 0 ? 1 : 0;
+            lit += n;
+            split += n != 0 && n != 4 ? 1 : 0;
+        }
+    EXPECT_GT(lit, 40);
+    EXPECT_EQ(split, 0);
+
+    Director::getInstance()->setTextPixelGrid(0);
+    EXPECT_EQ(sizeAt(12), at12);
+}
+
 TEST_F(LabelTest, MissingFontIsReportedAndTheLabelStaysEmpty) {
     testing::internal::CaptureStderr();
     Label* label = Label::createWithTTF("hello", "font_nothere.ttf", 12);

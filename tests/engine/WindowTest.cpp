@@ -10,7 +10,9 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <spawn.h>
@@ -483,6 +485,120 @@ TEST_F(WindowUnderXvfb, BackKeyAndLostFocusHoldTheWaveUntilThePlayerComesBack) {
     click(480, 270);
     EXPECT_TRUE(moving()) << probe->errors();
     probe->stop();
+}
+
+// Runs played in the window and recorded replay to the same trace, headless and in the window: the
+// recording carries the seed (none was given), the window's size the layout came from, and that the
+// world waited for each video there. In a wave: clicks, a drag and the back key twice. From the
+// title: the splash video holds the world, then a click on Career; and the bot's own touches
+// through the menus and the first wave's opening video. Each run is stopped by the test, not by a
+// frame count, so it ends wherever a loaded machine has got to; the recording says where.
+TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayToTheSameTraceHeadlessAndInTheWindow) {
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    auto pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    // Waits (bounded) until the window's trace holds `text`.
+    auto traceHolds = [&](const std::string& path, const std::string& text) {
+        Clock::time_point deadline = Clock::now() + patience;
+        while (slurp(path).find(text) == std::string::npos) {
+            if (Clock::now() > deadline) return false;
+            pause(200);
+        }
+        return true;
+    };
+    struct Case {
+        const char* start;
+        std::vector<std::string> options;
+        std::function<void(const std::string& trace)> play;
+        // What the recording and the trace must hold for the run to be worth comparing.
+        std::vector<std::string> recorded, traced;
+    };
+    const Case cases[] = {
+        {"wave:1-1",
+         {},
+         [&](const std::string& trace) {
+             // Clicks before the world runs would not shoot: a loaded machine can be slow to start.
+             ASSERT_TRUE(traceHolds(trace, "announcer_go"));
+             for (int i = 0; i < 6; ++i) {
+                 click(600 + 50 * i, 250 + 40 * i);
+                 pause(250);
+             }
+             run(display, "xdotool mousemove --window " + window +
+                              " 700 300 mousedown 1 mousemove --window " + window +
+                              " 760 420 mouseup 1");
+             key("Escape");
+             pause(300);
+             key("Escape");
+             click(900, 400);
+             pause(300);
+         },
+         {"\"phase\":\"moved\"", "\"host\":\"back\""},
+         {"gun_pistol_fire"}},
+        {"title",
+         {},
+         [&](const std::string& trace) {
+             ASSERT_TRUE(traceHolds(trace, "music_titlescreen"));
+             click(880, 350);
+             pause(1000);
+         },
+         {"\"phase\":\"began\""},
+         {"\"event\":\"video\"", "\"screen\":\"MainMenu\""}},
+        // The bot in the window, through the menus and the first wave's opening video.
+        {"title",
+         {"--autoplay"},
+         [&](const std::string& trace) {
+             ASSERT_TRUE(traceHolds(trace, "Zone1Wave1Scene"));
+             pause(500);
+         },
+         {"\"phase\":\"began\""},
+         {"\"file\":\"cutscene_1\""}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::string dir = files.dir() + "/run" + std::to_string(++n);
+        std::string recording = dir + "/window.jsonl";
+        ASSERT_TRUE(std::filesystem::create_directories(dir));
+        std::vector<std::string> args = {
+            "--start",  c.start, "--save-dir", dir,       "--frame-size", "1000x700",
+            "--frames", "20000", "--record",   recording, "--trace",      dir + "/window.trace"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        startWindow(PURRZAP_BINARY, args, "Purrzap", false, false);
+        c.play(dir + "/window.trace");
+        ASSERT_EQ(probe->stop(), 0) << probe->errors();
+
+        std::string kept = slurp(recording);
+        EXPECT_NE(kept.find("\"width\":1000.0,\"height\":700.0"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("\"videoFrames\":0"), std::string::npos) << kept;
+        for (const std::string& text : c.recorded)
+            EXPECT_NE(kept.find(text), std::string::npos) << text << " in\n" << kept;
+        std::string replay = std::string(PURRZAP_BINARY) + " --headless --replay " + recording +
+                             " --trace " + dir + "/replay.trace 2>&1";
+        ASSERT_EQ(std::system(replay.c_str()), 0);
+        std::string windowTrace = slurp(dir + "/window.trace");
+        for (const std::string& text : c.traced)
+            EXPECT_NE(windowTrace.find(text), std::string::npos) << text << " in\n" << windowTrace;
+        EXPECT_EQ(windowTrace, slurp(dir + "/replay.trace"));
+
+        // Watched in the window, the replay ends by itself at the recorded frame, whatever the
+        // mouse does meanwhile.
+        std::string watch = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy " +
+                            "ASAN_OPTIONS=detect_leaks=0 timeout " +
+                            std::to_string(patience.count()) + " " + PURRZAP_BINARY +
+                            " --scale 2 --replay " + recording + " --trace " + dir +
+                            "/watched.trace 2>&1";
+        std::thread stray([&] {
+            run(display, "xdotool search --sync --onlyvisible --name '^Purrzap$' mousemove "
+                         "--window %1 400 180 click 1 key --window %1 Escape");
+        });
+        EXPECT_EQ(std::system(watch.c_str()), 0);
+        stray.join();
+        EXPECT_EQ(windowTrace, slurp(dir + "/watched.trace"));
+    }
 }
 
 } // namespace

@@ -263,6 +263,25 @@ try {
   });
   check('the save survives a reload of the page', reloaded === stored.save && reloaded !== null,
         reloaded === null ? 'no save after the reload' : `${reloaded.length} bytes`);
+
+  // Esc is the back key in the browser too: it pauses the wave, and the pause's MAP leaves it.
+  await open(page, `start=wave:1-1&seed=1&trace=${tracePath}`);
+  await page.focus('#canvas');
+  await page.keyboard.press('Escape');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.screenshot({path: path.join(out, 'pause.png')});
+  const designHeight = await page.evaluate(
+      () => Math.min(220, Module.canvas.height * 320 / Module.canvas.width));
+  await tap(page, 200, designHeight / 2 - 30);
+  const leftForMap = await waitFor(page, 'the map', () => {
+    try {
+      const text = new TextDecoder().decode(Module.FS.readFile('/trace.jsonl'));
+      return /"event":"scene","screen":"MapMenuScene"/.test(text);
+    } catch (error) {
+      return false;
+    }
+  }, 10000);
+  check('Esc pauses the wave and the pause leaves it for the map', leftForMap);
 } finally {
   await browser.close();
   server.kill();

@@ -51,6 +51,8 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> music;
     std::vector<FontEntry> fonts;
+    // The font the painter writes words on the art with (under the font folder, not shipped).
+    std::string lettering;
     std::vector<VideoEntry> videos;
 };
 
@@ -167,6 +169,9 @@ inline bool Manifest::parse(const std::string& text, std::string& error) {
         } else if (kind == "font") {
             if (t.size() != 4) return fail("a font line gives the file, its source and licence");
             fonts.push_back({t[1], t[2], t[3]});
+        } else if (kind == "lettering") {
+            if (t.size() != 2) return fail("a lettering line names one font file");
+            lettering = t[1];
         } else if (kind == "video") {
             if (t.size() != 3) return fail("a video line gives the file and a quoted title");
             videos.push_back({t[1], t[2]});

@@ -23,7 +23,7 @@ bool TextRenderer::open(const std::string& fontPath, std::string& error) {
     }
     TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 8);
     if (!probe) {
-        error = fontPath + ": not a readable TrueType font";
+        error = fontPath + ": missing or not a readable TrueType font";
         TTF_Quit();
         return false;
     }

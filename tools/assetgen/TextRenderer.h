@@ -7,8 +7,8 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-// Writes words onto placeholder art with the game's own bold font, unsmoothed so the pixels
-// stay crisp.
+// Writes words onto placeholder art with the manifest's lettering font, unsmoothed so the pixels
+// stay crisp. Words on buttons are often smaller than the game's pixel font can be drawn.
 class TextRenderer {
 public:
     static TextRenderer& getInstance();

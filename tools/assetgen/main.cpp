@@ -1,6 +1,7 @@
 // Builds the placeholder asset pack from the manifest: sheets, sounds, music, fonts, videos.
 //
 //   assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] [--preview] [--stamp FILE]
+//   (DIR of --font-dir: the folder the manifest's font sources are named from)
 //   assetgen --manifest FILE --icons DIR     only the desktop icons, under DIR/hicolor/
 
 #include "IconBuilder.h"
@@ -98,14 +99,22 @@ int main(int argc, char** argv) {
     fs::create_directories(outDir + (preview ? "/preview" : ""), ec);
     if (ec) return fail(outDir + ": cannot be created");
 
+    // A font's licence is named after the Debian package the font comes from.
+    std::string assetsDir = fs::path(manifestPath).parent_path().string();
     for (const FontEntry& f : manifest.fonts) {
         std::string source = fontDir + "/" + f.source;
+        std::string package = f.licence.substr(0, f.licence.rfind(".LICENSE"));
         if (!isTrueType(source))
-            return fail(source + ": missing or not TrueType (install fonts-dejavu-core)");
-        fs::copy_file(source, outDir + "/" + f.file, fs::copy_options::overwrite_existing, ec);
-        if (ec) return fail(outDir + "/" + f.file + ": cannot be written");
+            return fail(source + ": missing or not TrueType (install " + package + ")");
+        for (const auto& [from, to] :
+             {std::pair(source, f.file), std::pair(assetsDir + "/" + f.licence, f.licence)}) {
+            fs::copy_file(from, outDir + "/" + to, fs::copy_options::overwrite_existing, ec);
+            if (ec) return fail(from + ": cannot be copied into " + outDir);
+        }
     }
-    if (!TextRenderer::getInstance().open(outDir + "/font_taileb.ttf", error)) return fail(error);
+    if (manifest.lettering.empty()) return fail(manifestPath + ": no lettering font named");
+    if (!TextRenderer::getInstance().open(fontDir + "/" + manifest.lettering, error))
+        return fail(error);
 
     // Encoding runs in the background while the sheets are painted.
     MediaEncoder encoder(outDir, jobs);

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/View.h"
+#include "engine/backend/sdl/BackKey.h"
 #include "engine/backend/sdl/DesignPicture.h"
 #include "engine/backend/sdl/FixedStepClock.h"
 #include "engine/backend/sdl/FullscreenSwitch.h"
@@ -191,7 +192,7 @@ void SdlPlatform::Impl::backKey(Application& app) {
         finishVideo();
         return;
     }
-    if (!background) app.applicationBackPressed();
+    if (!background && settings.playerInput) app.applicationBackPressed();
 }
 
 void SdlPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id, Application& app) {
@@ -205,6 +206,7 @@ void SdlPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id, Application&
         if (phase == TouchPhase::BEGAN) enterForeground(app);
         return;
     }
+    if (!settings.playerInput) return;
     lastTouch = layout().toDesign(pixel);
     Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, lastTouch, id);
 }
@@ -214,6 +216,7 @@ void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application&
     // window again, and a focus lost and regained comes as two events. Only a window that is
     // still away sends the game to the background.
     Uint32 now = SDL_GetWindowFlags(window);
+    if (!settings.playerInput && e.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if ((now & SDL_WINDOW_INPUT_FOCUS) == 0) enterBackground(app);
@@ -251,7 +254,7 @@ void SdlPlatform::Impl::handleEvents(Application& app) {
                 ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                  (e.key.keysym.mod & KMOD_ALT) != 0))
                 fullscreen->toggle();
-            else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            else if (isBackKeyPress(e))
                 backKey(app);
             break;
         default:
@@ -374,8 +377,12 @@ int SdlPlatform::run(Application& application) {
         p.mixer = mixer.get();
         AudioEngine::getInstance()->setBackend(std::move(mixer));
     }
-    p.activity = std::make_unique<DesktopActivity>();
-    p.activity->setVideoPlayback([&p](const std::string& path) { p.startVideo(path); });
+    if (p.settings.videoFrames > 0) {
+        p.activity = std::make_unique<DesktopActivity>(p.settings.videoFrames);
+    } else {
+        p.activity = std::make_unique<DesktopActivity>();
+        p.activity->setVideoPlayback([&p](const std::string& path) { p.startVideo(path); });
+    }
 
     int result = 0;
     if (!application.applicationDidFinishLaunching()) {

@@ -19,8 +19,14 @@ public:
         int scale = 0;        // whole-number window scale of the design size; 0: windowSize
         long frameLimit = -1; // stop after this many steps; -1: until the window closes
         std::string screenshotPath;
-        // Runs before every step (the autoplay bot).
+        // Runs before every step (the autoplay bot, a replay).
         std::function<void()> beforeStep;
+        // False while a recording plays: the mouse, fingers, the back key and focus changes do
+        // not reach the game (they may still skip a video, which the world waits for anyway).
+        bool playerInput = true;
+        // 0: videos are shown and the world waits for each; N: none is shown and the world runs
+        // N frames meanwhile, as headless (a recording made headless plays so).
+        long videoFrames = 0;
     };
 
     explicit SdlPlatform(Settings settings);

@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/UserDefault.h"
 #include "engine/View.h"
+#include "engine/backend/sdl/BackKey.h"
 #include "engine/backend/sdl/DesignPicture.h"
 #include "engine/backend/sdl/FixedStepClock.h"
 #include "engine/backend/sdl/Letterbox.h"
@@ -99,7 +100,8 @@ bool WebPlatform::Impl::openCanvas() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // Keys belong to the page (reload, zoom, the browser's own full screen).
+    // Keys belong to the page (reload, zoom, the browser's own full screen) unless the game has
+    // the focus: then Esc is the game's back key, as on the desktop.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "purrzap: the page cannot show the game (%s)\n", SDL_GetError());
@@ -150,6 +152,10 @@ void WebPlatform::Impl::handleEvents() {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 if (View* view = Director::getInstance()->getView())
                     view->setFrameSize(outputSize());
+            break;
+        case SDL_KEYDOWN:
+            // While the video plays the page's own player has the keys.
+            if (isBackKeyPress(e) && !background && !videoPlaying) app->applicationBackPressed();
             break;
         default:
             if (std::optional<PointerInput::Touch> t = pointer.read(e, window, outputSize()))

@@ -20,14 +20,14 @@ struct Trip {
     nlohmann::json save;
 };
 
-Trip playFromMidWave(const std::string& name, const nlohmann::json& save) {
+Trip playFromMidWave(const std::string& name, const nlohmann::json& save, int frames = 400) {
     fs::path dir = fs::temp_directory_path() / ("purrzap-shop-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "save.json") << save.dump();
-    GameProcess::Outcome outcome =
-        GameProcess::run("--headless --start midwave --autoplay --seed 1 --frames 400 --save-dir " +
-                         dir.string() + " --trace " + (dir / "trace.jsonl").string());
+    GameProcess::Outcome outcome = GameProcess::run(
+        "--headless --start midwave --autoplay --seed 1 --frames " + std::to_string(frames) +
+        " --save-dir " + dir.string() + " --trace " + (dir / "trace.jsonl").string());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out;
     Trip trip;
     std::ifstream trace(dir / "trace.jsonl");
@@ -44,6 +44,8 @@ Trip playFromMidWave(const std::string& name, const nlohmann::json& save) {
 const std::vector<std::string> toTheShackAndOn = {"MidWaveScene", "WeaponMenu", "MidWaveScene",
                                                   "Zone1Wave2Scene"};
 const std::vector<std::string> straightOn = {"MidWaveScene", "Zone1Wave2Scene"};
+const std::vector<std::string> toTheStoreAndOn = {"MidWaveScene", "AllyStore", "MidWaveScene",
+                                                  "Zone1Wave2Scene"};
 
 TEST(ShopPilotTest, WithMoneyForADearerGunTheBotBuysItChoosesItAndGoesOn) {
     Trip trip = playFromMidWave("gun", {{"saveFormatVersion", 1.0},
@@ -77,6 +79,92 @@ TEST(ShopPilotTest, WithNothingToBuyTheBotGoesStraightOn) {
                                          {"currentWave", 1},
                                          {"level0Wave1Unlocked", true}});
     EXPECT_EQ(trip.scenes, straightOn);
+}
+
+TEST(ShopPilotTest, AGunRunDryWithNoMoneyForAmmunitionIsPutBackForThePistol) {
+    Trip trip = playFromMidWave("dry", {{"saveFormatVersion", 1.0},
+                                        {"money", 20},
+                                        {"weapon1Unlocked", true},
+                                        {"weapon1Bought", true},
+                                        {"weapon1AmmoInClip", 0},
+                                        {"weapon1AmmoRemaining", 0},
+                                        {"tomSelectedWeaponId", 1},
+                                        {"currentWave", 1},
+                                        {"level0Wave1Unlocked", true}});
+    EXPECT_EQ(trip.scenes, toTheShackAndOn);
+    EXPECT_EQ(trip.save.value("tomSelectedWeaponId", -1), 0);
+    EXPECT_EQ(trip.save.value("money", -1), 20);
+}
+
+// The Laser Rifle hangs beyond the right edge of the rack while the Assault Rifle is chosen.
+TEST(ShopPilotTest, AGunOutOfSightIsDraggedIntoViewOnTheRackAndBought) {
+    Trip trip = playFromMidWave("rack", {{"saveFormatVersion", 1.0},
+                                         {"money", 8000},
+                                         {"weapon3Unlocked", true},
+                                         {"weapon3Bought", true},
+                                         {"weapon6Unlocked", true},
+                                         {"tomSelectedWeaponId", 3},
+                                         {"currentWave", 1},
+                                         {"level0Wave1Unlocked", true}});
+    EXPECT_EQ(trip.scenes, toTheShackAndOn);
+    EXPECT_EQ(trip.save.value("tomSelectedWeaponId", -1), 6);
+    EXPECT_EQ(trip.save.value("money", -1), 1000);
+}
+
+// The store: the dearest ally the bot owns or can pay for, paged to and hired.
+TEST(ShopPilotTest, TheBotHiresTheBestLightAllyItCanPayFor) {
+    struct Case {
+        const char* name;
+        nlohmann::json progress;
+        std::vector<std::string> scenes;
+        int lightAlly;
+        int money;
+    };
+    const Case cases[] = {
+        {"jen", {{"money", 400}, {"ally6Unlocked", true}}, toTheStoreAndOn, 6, 100},
+        // Nicholas is two pages after Jen, and with 800 the better of the two.
+        {"nicholas",
+         {{"money", 800}, {"ally6Unlocked", true}, {"ally1Unlocked", true}},
+         toTheStoreAndOn,
+         1,
+         100},
+        // Bhavani, dearer, takes Jen's place; she was paid for already.
+        {"bhavani",
+         {{"money", 100},
+          {"ally6Unlocked", true},
+          {"ally6Purchased", true},
+          {"ally8Unlocked", true},
+          {"ally8Purchased", true},
+          {"selectedAllyLight", 6}},
+         toTheStoreAndOn,
+         8,
+         100},
+        // Jen is cheaper than Bhavani: no trip.
+        {"cheaper",
+         {{"money", 800},
+          {"ally6Unlocked", true},
+          {"ally8Unlocked", true},
+          {"ally8Purchased", true},
+          {"selectedAllyLight", 8}},
+         straightOn,
+         8,
+         800},
+        // A gun comes first; what is left does not pay for Jen.
+        {"gunFirst",
+         {{"money", 700}, {"ally6Unlocked", true}, {"weapon1Unlocked", true}},
+         toTheShackAndOn,
+         -1,
+         200},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json save = {
+            {"saveFormatVersion", 1.0}, {"currentWave", 1}, {"level0Wave1Unlocked", true}};
+        save.update(c.progress);
+        Trip trip = playFromMidWave(c.name, save, 700);
+        EXPECT_EQ(trip.scenes, c.scenes) << c.name;
+        EXPECT_EQ(trip.save.value("selectedAllyLight", -1), c.lightAlly) << c.name;
+        EXPECT_EQ(trip.save.value("money", -1), c.money) << c.name;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -193,7 +194,22 @@ TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
         EXPECT_NE(bytes.find("glyf"), std::string::npos) << f.file;
         EXPECT_TRUE(fs::exists(std::string(PURRZAP_SOURCE_DIR) + "/assets/" + f.licence))
             << f.licence;
+        EXPECT_TRUE(fs::exists(assetDir + "/" + f.licence)) << f.licence << " beside " << f.file;
     }
+}
+
+TEST_F(AssetPackTest, AMissingFontIsOneLineNamingItAndItsPackage) {
+    std::string work = testing::TempDir() + "/assetgen-missing-font";
+    fs::create_directories(work);
+    std::ofstream(work + "/manifest") << "font font_taile.ttf nowhere/Gone.ttf fonts-gone.LICENSE\n"
+                                         "lettering nowhere/Gone.ttf\n";
+    std::string command = std::string(PURRZAP_ASSETGEN) + " --manifest " + work +
+                          "/manifest --out " + work + "/pack --font-dir " + work + "/fonts 2>" +
+                          work + "/err";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile(work + "/err"), "assetgen: " + work +
+                                           "/fonts/nowhere/Gone.ttf: missing or not TrueType "
+                                           "(install fonts-gone)\n");
 }
 
 namespace {

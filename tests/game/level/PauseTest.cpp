@@ -116,6 +116,37 @@ TEST_F(PausedWave, BackDoesNothingWhileTheGameHoldsTheWorld) {
     EXPECT_FALSE(GameState::getInstance()->paused);
 }
 
+// A survival run pauses as a wave does; its way out is where the death screen's back leads, and
+// a cameo run gives the borrowed weapon back on the way.
+TEST(PausedSurvivalRun, HoldsTheRunAndLeavesWhereTheDeathScreensBackLeads) {
+    struct Case {
+        const char* start;
+        const char* leadsTo;
+    };
+    for (const Case& c :
+         {Case{"survival:easy", "SurvivalScene"}, Case{"cameo:fizzlebop", "OptionsScene"}}) {
+        SCOPED_TRACE(c.start);
+        HeadlessDriver driver;
+        ASSERT_TRUE(driver.startScreen(c.start));
+        driver.step(180);
+        Level::getRunningLevel()->onBackPressed();
+        float held = distance(driver);
+        driver.step(120);
+        EXPECT_EQ(distance(driver), held);
+        ASSERT_TRUE(overlay(driver)->isVisible());
+
+        std::vector<Button*> buttons = pauseButtons(driver);
+        ASSERT_EQ(buttons.size(), 2u);
+        engine::Vec2 leave = centreOf(buttons[1]);
+        driver.tap(leave.x, leave.y);
+        driver.step(2);
+        EXPECT_EQ(RunReport::runningScreenName(), c.leadsTo);
+        EXPECT_FALSE(GameState::getInstance()->cameoModeActive);
+        EXPECT_EQ(GameState::getInstance()->gameMode,
+                  c.leadsTo == std::string("OptionsScene") ? 0 : 1);
+    }
+}
+
 } // namespace
 
 namespace {

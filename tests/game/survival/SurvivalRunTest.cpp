@@ -265,3 +265,38 @@ TEST(SurvivalBotRunTest, TenMinutesOfHardSurvivalAndTheReportHasTheRun) {
     EXPECT_GT(report["state"]["money"].get<int>(), 0);
     std::filesystem::remove_all(dir);
 }
+
+// From the survival menu the bot sets the slider to hard by touch, plays the run until it dies and
+// stays on the death screen: the report holds that run's score and when it ended.
+TEST(SurvivalBotRunTest, FromTheMenuTheBotPlaysAHardRunToItsDeath) {
+    char dir[] = "/tmp/purrzap-survival-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string reportFile = std::string(dir) + "/report.json";
+    std::string traceFile = std::string(dir) + "/trace.jsonl";
+    GameProcess::Outcome run = GameProcess::run(
+        "--headless --start survival-menu --autoplay --seed 1 --frames 90000 --strict-assets"
+        " --report " +
+        reportFile + " --trace " + traceFile + " --save-dir " + std::string(dir));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream reportText(reportFile);
+    nlohmann::json report = nlohmann::json::parse(reportText);
+    std::vector<std::string> scenes;
+    std::vector<long> deaths;
+    std::ifstream trace(traceFile);
+    for (std::string line; std::getline(trace, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") scenes.push_back(event["screen"]);
+        if (event["event"] == "death") deaths.push_back(event["frame"]);
+    }
+    // No retry: the run that ended is the one reported.
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SurvivalScene", "SurvivalHardScene"}));
+    ASSERT_EQ(deaths.size(), 1u);
+    ASSERT_TRUE(report.contains("survival"));
+    EXPECT_EQ(report["survival"]["difficulty"], 2);
+    EXPECT_EQ(report["survival"]["died"], true);
+    EXPECT_EQ(report["survival"]["frameDied"], deaths[0]);
+    EXPECT_GT(report["survival"]["score"].get<double>(), 0);
+    EXPECT_EQ(report["state"]["health"], 0);
+    EXPECT_FALSE(report.contains("career"));
+    std::filesystem::remove_all(dir);
+}

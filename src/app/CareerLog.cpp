@@ -1,0 +1,36 @@
+#include "app/CareerLog.h"
+
+#include "app/GameEvents.h"
+#include "menus/CreditsScene.h"
+
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+void CareerLog::watch() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (scene == nullptr || scene == lastScene) return;
+    lastScene = scene;
+    // The credits come only after the last zone's closing video.
+    if (frameFinished < 0 && dynamic_cast<CreditsScene*>(scene->getChildByTag(0)) != nullptr)
+        frameFinished = static_cast<long>(director->getTotalFrames());
+}
+
+int CareerLog::getWavesWon() {
+    // Every won wave ends in the level's end-of-wave booking, boss waves included.
+    return GameEvents::tallies().endLevelCalls;
+}
+
+int CareerLog::getDeaths() {
+    return GameEvents::tallies().deaths;
+}
+
+nlohmann::ordered_json CareerLog::summary() const {
+    nlohmann::ordered_json career;
+    career["wavesWon"] = getWavesWon();
+    career["deaths"] = getDeaths();
+    career["finished"] = isFinished();
+    career["frameFinished"] = nullptr;
+    if (isFinished()) career["frameFinished"] = frameFinished;
+    return career;
+}

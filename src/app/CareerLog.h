@@ -1,0 +1,25 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Scene;
+}
+
+// How far the career has come, for the run report's "career" section: the waves won, the deaths
+// and whether, and when, the credits showed.
+class CareerLog {
+public:
+    // Looks at the running screen; called before every frame.
+    void watch();
+
+    static int getWavesWon();
+    static int getDeaths();
+    bool isFinished() const { return frameFinished >= 0; }
+    // {wavesWon, deaths, finished, frameFinished}; frameFinished is null until the credits show.
+    nlohmann::ordered_json summary() const;
+
+private:
+    engine::Scene* lastScene = nullptr;
+    long frameFinished = -1;
+};

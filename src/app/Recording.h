@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// What a run received from outside (--record FILE), enough to play it again (--replay FILE): a
+// header line with what the run started from, then one JSON line per touch or host event.
+//   {"purrzap": "recording", "version": 1, "build": "0.1.0", "seed": 7, "start": "wave:1-1",
+//    "frameSize": {"width": 1920, "height": 1080}, "frames": 4000, "videoFrames": 60,
+//    "invincible": false, "save": {"money": 120, ...}}
+//   {"frame": 212, "phase": "began", "x": 160.5, "y": 90.0}
+//   {"frame": 480, "host": "back"}
+// `frame` is the number of frames run before the input arrived. Touches are in design points,
+// exactly as the game got them, so the replay takes the same branches.
+struct Recording {
+    static constexpr int version = 1;
+
+    enum class Kind {
+        BEGAN,
+        MOVED,
+        ENDED,
+        CANCELLED,
+        BACK_PRESSED,
+        ENTER_BACKGROUND,
+        ENTER_FOREGROUND
+    };
+    struct Input {
+        long frame = 0;
+        Kind kind = Kind::BEGAN;
+        engine::Vec2 at;
+        int touchId = 0;
+        bool operator==(const Input&) const = default;
+    };
+
+    std::string build;
+    long seed = 0;
+    std::string start;
+    // The screen the game was laid out for at launch, in pixels.
+    engine::Size frameSize;
+    long frames = 0;
+    // How long a video held the screen in frames while the world ran on (the headless stand-in);
+    // 0 when the world waited for each video to end, as in the window.
+    long videoFrames = 0;
+    bool invincible = false;
+    // The store as it was at launch: the progress, unlocks and settings the run started with.
+    nlohmann::ordered_json save = nlohmann::ordered_json::object();
+    std::vector<Input> inputs;
+
+    // This build's version, which a recording must carry to be replayed.
+    static std::string thisBuild();
+
+    // Reads and checks the whole of `text`. On a problem `error` is one line naming `name`, the
+    // line number and what is wrong, and `out` is not to be used.
+    static bool parse(const std::string& text, const std::string& name, Recording& out,
+                      std::string& error);
+    // The same from a file.
+    static bool read(const std::string& path, Recording& out, std::string& error);
+    std::string toText() const;
+};

@@ -1,0 +1,149 @@
+// Record and replay through the real binary: a recorded run played again gives the same trace,
+// byte for byte, and a damaged recording is refused before anything starts.
+#include "app/Recording.h"
+#include "support/GameProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ReplayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "purrzap-replay-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::create_directories(dir / "save");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+};
+
+TEST_F(ReplayTest, AReplayOfARecordedRunGivesTheSameTraceAndReportFromTheRecordedSave) {
+    // A save with money and a second wave open, which the replay must start from too.
+    std::ofstream(dir / "save" / "save.json")
+        << R"({"saveFormatVersion": 1.0, "money": 400, "level0Wave1Unlocked": true})";
+    std::string saveBefore = slurp(dir / "save" / "save.json");
+    GameProcess::Outcome recorded = GameProcess::run(
+        "--headless --start wave:1-1 --autoplay --seed 3 --frames 4000 --save-dir " +
+        (dir / "save").string() + " --record " + (dir / "run.jsonl").string() + " --trace " +
+        (dir / "recorded.trace").string() + " --report " + (dir / "recorded.json").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+
+    GameProcess::Outcome replayed = GameProcess::run(
+        "--headless --replay " + (dir / "run.jsonl").string() + " --trace " +
+        (dir / "replayed.trace").string() + " --report " + (dir / "replayed.json").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
+
+    std::string trace = slurp(dir / "recorded.trace");
+    // The run is worth comparing: the wave was won and saved, and the money paid on top of the
+    // 400 the save held.
+    ASSERT_NE(trace.find("\"event\":\"waveEnd\""), std::string::npos);
+    ASSERT_NE(trace.find("\"event\":\"kill\""), std::string::npos);
+    EXPECT_EQ(trace, slurp(dir / "replayed.trace"));
+    EXPECT_EQ(slurp(dir / "recorded.json"), slurp(dir / "replayed.json"));
+    nlohmann::json report = nlohmann::json::parse(slurp(dir / "replayed.json"));
+    EXPECT_GT(report["state"]["money"].get<int>(), 400);
+}
+
+TEST_F(ReplayTest, ADamagedRecordingIsRefusedInOneLineBeforeAnythingStarts) {
+    GameProcess::Outcome recorded =
+        GameProcess::run("--headless --start wave:1-1 --autoplay --seed 1 --frames 400 --record " +
+                         (dir / "good.jsonl").string() + " --save-dir " + (dir / "save").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    std::string good = slurp(dir / "good.jsonl");
+    std::string header = good.substr(0, good.find('\n') + 1);
+    std::string touches = good.substr(header.size());
+    ASSERT_NE(touches.find("\"phase\":\"began\""), std::string::npos);
+
+    auto replace = [](std::string text, const std::string& from, const std::string& to) {
+        std::size_t at = text.find(from);
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"empty", "", "empty, not a recording"},
+        {"not one", "{\"frame\": 1, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n",
+         "line 1: not a recording"},
+        {"newer version", replace(good, "\"version\":1", "\"version\":2"),
+         "line 1: recording version 2"},
+        {"another build", replace(good, "\"build\":\"", "\"build\":\"x"),
+         "line 1: recorded by build"},
+        {"unknown screen", replace(good, "wave:1-1", "wave:9-9"), "line 1: \"start\""},
+        {"cut short", good.substr(0, good.size() - 6), "not a line of JSON"},
+        {"frames backwards",
+         header + touches + "{\"frame\": 3, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n",
+         "comes after frame"},
+        {"after the end", header + "{\"frame\": 401, \"phase\": \"began\", \"x\": 1, \"y\": 1}\n",
+         "line 2: \"frame\" is not from 0 to 400"},
+        {"no position", header + "{\"frame\": 5, \"phase\": \"began\"}\n", "line 2: \"x\""},
+        {"unknown phase", header + "{\"frame\": 5, \"phase\": \"hover\", \"x\": 1, \"y\": 1}\n",
+         "line 2: neither"},
+        {"blank line", header + "\n" + touches, "line 2: an empty line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "bad.jsonl", std::ios::binary) << c.text;
+        fs::path trace = dir / "bad.trace";
+        GameProcess::Outcome run =
+            GameProcess::run("--headless --replay " + (dir / "bad.jsonl").string() + " --trace " +
+                             trace.string() + " --report " + (dir / "bad.json").string());
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_EQ(run.out.rfind("purrzap: --replay: " + (dir / "bad.jsonl").string(), 0), 0u)
+            << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+        EXPECT_FALSE(fs::exists(trace));
+        EXPECT_FALSE(fs::exists(dir / "bad.json"));
+    }
+}
+
+// What the reader takes it writes back the same: the replay plays exactly what was recorded.
+TEST(RecordingTest, WhatIsWrittenReadsBackTheSame) {
+    Recording r;
+    r.build = Recording::thisBuild();
+    r.seed = 2147483647;
+    r.start = "cameo:mopsy9";
+    r.frameSize = engine::Size(1366, 768);
+    r.frames = 90;
+    r.videoFrames = 0;
+    r.invincible = true;
+    r.save = {{"money", 12}, {"musicVolume", 0.3f}, {"weapon1Bought", true}};
+    r.inputs = {{0, Recording::Kind::BEGAN, {160.3333282470703f, -5.1f}, 0},
+                {0, Recording::Kind::MOVED, {1e-7f, 219.99f}, 3},
+                {7, Recording::Kind::BACK_PRESSED, {}, 0},
+                {7, Recording::Kind::ENTER_BACKGROUND, {}, 0},
+                {7, Recording::Kind::ENTER_FOREGROUND, {}, 0},
+                {90, Recording::Kind::CANCELLED, {3, 4}, 3}};
+    Recording back;
+    std::string error;
+    ASSERT_TRUE(Recording::parse(r.toText(), "r", back, error)) << error;
+    EXPECT_EQ(back.inputs, r.inputs);
+    EXPECT_EQ(back.save, r.save);
+    EXPECT_EQ(back.toText(), r.toText());
+    EXPECT_TRUE(back.save["musicVolume"].is_number_float());
+}
+
+} // namespace
