@@ -1,20 +1,19 @@
 #pragma once
 
+#include "app/BotFinger.h"
+#include "app/FightPilot.h"
 #include "app/MenuPilot.h"
 
 // A simple bot for --autoplay: before each frame it looks at the screen and touches it as a
-// player would (through the engine's touch input, never by calling game logic): it taps what
-// is thrown at Tom, the nearest cat closing in, else the boss, else the nearest cat far off; it
-// taps the player's character to reload when the clip is empty, taps crates to collect them,
-// presses a held powerup when cats crowd in and taps a ready heavy escort when the street gets
-// busy.
+// player would (through the engine's touch input, never by calling game logic). In a wave its
+// fight pilot shoots with the weapon in hand; besides it taps the player's character to reload
+// when the clip is empty, taps crates to collect them, presses a held powerup when cats crowd in
+// and taps a ready heavy escort when the street gets busy.
 // Between waves it presses through the career's screens as a player would.
 class AutoPlayer {
 public:
-    // Frames between two taps: quick, but as a thumb could.
-    static constexpr int tapInterval = 8;
-    // Cats nearer than this (in points right of the shoot area's edge) come before a boss.
-    static constexpr float closeRange = 100;
+    // Frames between two taps for anything but shooting.
+    static constexpr int tapInterval = FightPilot::tapInterval;
     // A powerup goes off when this many living cats are nearer than crowdX on screen.
     static constexpr int crowdSize = 4;
     static constexpr float crowdX = 170;
@@ -22,6 +21,7 @@ public:
     static constexpr int crowdForHeavyAlly = 3;
     // After tapping a heavy escort the bot leaves it be this long: its volley is still running.
     static constexpr int heavyAllyPatience = 6 * 60;
+    static constexpr int pistolId = 0;
 
     // Called before every frame.
     void beforeFrame();
@@ -35,9 +35,17 @@ private:
     bool usePowerupInCrowd();
     bool collectCrate();
     // Taps a heavy escort that stands ready when enough cats are about.
-    bool callHeavyAlly(int catsOnScreen);
+    bool callHeavyAlly();
+    // Taps the HUD's weapon switch when the gun in hand has no rounds left at all and the other
+    // one has.
+    bool switchWhenDry();
+    // Taps the character to reload an empty clip, or a one down to a third while nothing thrown is
+    // coming; true while the gun cannot fire for it.
+    bool reload(PlayableBase& player);
 
     MenuPilot menus;
+    FightPilot fight;
+    BotFinger finger;
     int cooldown = 0;
     int heavyAllyWait = 0;
 };

@@ -273,6 +273,13 @@ void Boss5Enemy::advance(float dt) {
     if (!finalExplosionStarted && getPositionX() < 0) {
         FlashExplosion::flashScreen();
         dealDamageToPlayer(killingBlow);
+        // A Tom who cannot die (--invincible) throws the wreck back to where it came in, and the
+        // last stage goes on until it is beaten, rather than leaving the wave with no boss.
+        if (game->playerHealth > 0) {
+            setPositionX(VC::gameWidth);
+            horizontalSpeed = 0;
+            return;
+        }
         unscheduleUpdate();
         getGameSprite()->setAnimationFinishedCallbackObject(nullptr);
         removeFromParent();

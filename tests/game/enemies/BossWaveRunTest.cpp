@@ -1,68 +1,125 @@
-// The boss waves played by the bot through the real binary: the boss comes in, the world stops,
-// and the wave ends when the boss dies.
+// The boss waves played by the bot through the real binary, each from a save holding what a player
+// would have bought by then: the boss comes in, the bot beats it and the wave ends once, before
+// Tom has fallen.
+#include "support/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-nlohmann::json runBot(const std::string& wave, const std::string& flags, int frames) {
-    char dir[] = "/tmp/purrzap-bosswave-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return {};
-    std::string command = std::string(PURRZAP_BINARY) + " --headless --start wave:" + wave +
-                          " --autoplay --seed 1 --strict-assets --frames " +
-                          std::to_string(frames) + " " + flags + " --report - --save-dir " + dir +
-                          " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        out += buffer.data();
-    int status = pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return nlohmann::json::parse(out, nullptr, false);
-}
+namespace fs = std::filesystem;
 
 struct BossWave {
+    const char* name;
     const char* wave;
-    const char* flags;
+    int zone;
+    // Tom's guns bought and the one taken into the wave, and the light escort hired (-1: none).
+    std::vector<int> guns;
+    int gunInHand;
+    int lightAlly;
+    // Enough for the slowest of seeds 1 to 3 and a margin; every frame costs under ASan.
     int frames;
-    int bossHealth;
-    // The van fights on the move, the street racing past.
-    bool worldStands;
+    int bossMaxHealth;
+    // Where the bot cannot beat the boss, Tom plays unhurt.
+    bool invincible;
 };
 
-TEST(BossWaveRunTest, TheBotBeatsTheBossAndTheWaveEndsOnce) {
-    // The first boss falls to the pistol; the van needs more than a tapping thumb can give it
-    // before its bags wear Tom down, so the bot plays that one unhurt.
-    const BossWave waves[] = {{"1-5", "", 9000, 24000, true},
-                              {"2-5", "--invincible", 20000, 50000, false}};
-    for (const BossWave& w : waves) {
-        SCOPED_TRACE(w.wave);
-        nlohmann::json report = runBot(w.wave, w.flags, w.frames);
-        ASSERT_TRUE(report.is_object());
-        EXPECT_GT(report["state"]["health"].get<int>(), 0);
-        if (!report.contains("boss")) {
-            // The bot has gone on past the zone's exit video into the next zone: the boss fell
-            // and its wave ended.
-            EXPECT_GE(report["wave"]["endLevelCalls"].get<int>(), 1);
-            EXPECT_FALSE(report["wave"]["firstEndFrame"].is_null());
-            EXPECT_EQ(report["state"]["zone"], w.wave[0] - '0');
+nlohmann::json saveFor(const BossWave& w) {
+    nlohmann::json save = {{"saveFormatVersion", 1.0},
+                           {"tomSelectedWeaponId", w.gunInHand},
+                           {"selectedAllyLight", w.lightAlly}};
+    for (int gun : w.guns) {
+        save["weapon" + std::to_string(gun) + "Unlocked"] = true;
+        save["weapon" + std::to_string(gun) + "Bought"] = true;
+    }
+    if (w.lightAlly >= 0) {
+        save["ally" + std::to_string(w.lightAlly) + "Unlocked"] = true;
+        save["ally" + std::to_string(w.lightAlly) + "Purchased"] = true;
+    }
+    return save;
+}
+
+struct Outcome {
+    nlohmann::json report;
+    std::vector<nlohmann::json> events;
+};
+
+Outcome playWithTheBot(const BossWave& w) {
+    fs::path dir = fs::temp_directory_path() / (std::string("purrzap-bosswave-") + w.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "save.json") << saveFor(w).dump();
+    GameProcess::Outcome run = GameProcess::run(
+        std::string("--headless --start wave:") + w.wave + " --autoplay --seed 1 --strict-assets" +
+        " --frames " + std::to_string(w.frames) + (w.invincible ? " --invincible" : "") +
+        " --report " + (dir / "report.json").string() + " --trace " +
+        (dir / "trace.jsonl").string() + " --save-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    Outcome outcome;
+    std::ifstream report(dir / "report.json");
+    outcome.report = nlohmann::json::parse(report, nullptr, false);
+    std::ifstream trace(dir / "trace.jsonl");
+    for (std::string line; std::getline(trace, line);)
+        outcome.events.push_back(nlohmann::json::parse(line, nullptr, false));
+    fs::remove_all(dir);
+    return outcome;
+}
+
+class BossWaveRunTest : public testing::TestWithParam<BossWave> {};
+
+TEST_P(BossWaveRunTest, TheBotBeatsTheBossAndTheWaveEndsOnceWithTomStanding) {
+    const BossWave& w = GetParam();
+    Outcome outcome = playWithTheBot(w);
+    ASSERT_TRUE(outcome.report.is_object());
+    int waveIndex = w.wave[2] - '1';
+    int ends = 0;
+    bool fell = false;
+    bool fellBeforeTheEnd = false;
+    for (const nlohmann::json& e : outcome.events) {
+        std::string event = e.value("event", "");
+        if (event == "damage" && e.value("health", 1) <= 0) fell = true;
+        if (event != "waveEnd" || e.value("zone", -1) != w.zone || e.value("wave", -1) != waveIndex)
             continue;
-        }
-        EXPECT_EQ(report["wave"]["endLevelCalls"], 1);
-        EXPECT_EQ(report["boss"]["maxHealth"], w.bossHealth);
-        EXPECT_LT(report["boss"]["health"].get<int>(), 1);
-        EXPECT_EQ(report["boss"]["active"], true);
-        EXPECT_EQ(report["state"]["scrollSpeed"] == 0.0, w.worldStands);
+        ++ends;
+        fellBeforeTheEnd = fell;
+    }
+    // The boss wave ends only when its boss dies.
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(fellBeforeTheEnd);
+    const nlohmann::json& state = outcome.report["state"];
+    bool stillThere = state.value("zone", -1) == w.zone && state.value("wave", -1) == waveIndex;
+    if (stillThere && outcome.report.contains("boss")) {
+        // Still on the beaten boss's street: its bar is empty.
+        EXPECT_EQ(outcome.report["boss"]["maxHealth"], w.bossMaxHealth);
+        EXPECT_LT(outcome.report["boss"]["health"].get<int>(), 1);
     }
 }
+
+// What a player has by each boss, from the shop's prices, what the waves before pay (about 1900
+// by wave 1-5, 5400 by 2-5, 11600 by 3-5, 17000 by 4-5) and what each wave unlocks: the guns
+// bought and the light escort hired. The gun taken in is the one that does best there: against
+// the first two bosses the pistol, whose single round bursts a money bag or cuts into a 400-point
+// car where the machine guns need two rounds for one of its; the rifle's charged beam later on.
+// From the third boss on the bot does not come through alive (see the notes), so Tom plays unhurt
+// there and the test holds the fight to its end.
+const BossWave bossWaves[] = {
+    {"zone1", "1-5", 0, {0, 1}, 0, 6, 6500, 24000, false},
+    {"zone2", "2-5", 1, {0, 1, 2, 3}, 0, 8, 7000, 50000, false},
+    {"zone3", "3-5", 2, {0, 1, 2, 3, 4}, 4, 8, 7000, 12500, true},
+    {"zone4", "4-5", 3, {0, 1, 2, 3, 4, 6}, 6, 7, 12500, 75000, true},
+    {"zone5", "5-1", 4, {0, 1, 2, 3, 4, 6}, 6, 7, 22500, 24000, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachBoss, BossWaveRunTest, testing::ValuesIn(bossWaves),
+                         [](const testing::TestParamInfo<BossWave>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -232,4 +232,31 @@ TEST_F(BigBossTest, TheFinalBossReachingTheLeftEdgeKillsTomAndBeatenItEndsTheWav
     EXPECT_FALSE(inArea(second));
 }
 
+TEST_F(BigBossTest, AnUndyingTomThrowsTheWreckBackAndTheLastStageGoesOnToItsEnd) {
+    Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
+    ASSERT_TRUE(
+        stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
+    for (int stage = 0; stage < 2; ++stage) {
+        state->bossHealth = 0;
+        driver.step();
+        driver.stepSeconds(3.1f);
+    }
+    int ends = Level::getEndLevelCalls();
+    int health = state->bossHealth;
+    boss->setPositionX(0.2f);
+    driver.step(2);
+    // Back at the right edge where it came in, still crawling, its bar as it was.
+    ASSERT_TRUE(inArea(boss));
+    EXPECT_GT(boss->getPositionX(), 300);
+    EXPECT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
+    EXPECT_EQ(state->bossHealth, health);
+    float x = boss->getPositionX();
+    driver.step(10);
+    EXPECT_LT(boss->getPositionX(), x);
+    state->bossHealth = 0;
+    driver.step();
+    driver.stepSeconds(0.25f);
+    EXPECT_EQ(Level::getEndLevelCalls(), ends + 1);
+}
+
 } // namespace
