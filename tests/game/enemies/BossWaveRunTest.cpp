@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,7 +54,9 @@ struct Outcome {
 };
 
 Outcome playWithTheBot(const BossWave& w) {
-    fs::path dir = fs::temp_directory_path() / (std::string("purrzap-bosswave-") + w.name);
+    // Of this process alone: other checkouts run the same tests at the same time.
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("purrzap-bosswave-") + w.name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "save.json") << saveFor(w).dump();
