@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,9 +53,12 @@ struct Outcome {
 };
 
 Outcome playWithTheBot(const BossWave& w) {
-    fs::path dir = fs::temp_directory_path() / (std::string("purrzap-bosswave-") + w.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // A directory of its own: other checkouts on the machine run these cases at the same time.
+    std::string pattern =
+        (fs::temp_directory_path() / (std::string("purrzap-bosswave-") + w.name + "-XXXXXX"))
+            .string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    fs::path dir = pattern;
     std::ofstream(dir / "save.json") << saveFor(w).dump();
     GameProcess::Outcome run = GameProcess::run(
         std::string("--headless --start wave:") + w.wave + " --autoplay --seed 1 --strict-assets" +
