@@ -142,7 +142,7 @@ bool startFromRecording(CommandLine& options, Recording& recording, std::string&
     options.start = recording.start;
     options.frameSize = recording.frameSize;
     options.invincible = recording.invincible;
-    if (!options.frames) options.frames = recording.frames;
+    if (!options.frames) options.frames = recording.framesToPlay();
     std::error_code ec;
     if (!options.saveDir.empty()) {
         if (std::filesystem::exists(std::filesystem::path(options.saveDir) / "save.json", ec)) {
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
         recorder = std::make_unique<RunRecorder>(
             recordingHeader(options, start, options.replay.empty() ? nullptr : &replayed));
         // Found out now rather than after the player has played the bug.
-        if (!recorder->write(options.record, 1)) return exitBadUsage;
+        if (!recorder->open(options.record)) return exitBadUsage;
     }
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
 
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
-    if (recorder && !recorder->write(options.record, frames) && rc == 0) rc = exitOutputFailed;
+    if (recorder && !recorder->finish(frames) && rc == 0) rc = exitOutputFailed;
     if (!options.report.empty() && !RunReport::write(options.report, frames) && rc == 0)
         rc = exitOutputFailed;
     std::size_t missing = files->getMissing().size();

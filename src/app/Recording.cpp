@@ -158,7 +158,7 @@ bool readHeader(const Json& h, Recording& out, std::string& problem) {
         problem = "\"frameSize\" is smaller than 16x16";
         return false;
     }
-    if (!wholeNumber(h, "frames", 1, mostFrames, out.frames, problem) ||
+    if (!wholeNumber(h, "frames", 0, mostFrames, out.frames, problem) ||
         !wholeNumber(h, "videoFrames", 0, mostFrames, out.videoFrames, problem))
         return false;
     auto invincible = h.find("invincible");
@@ -260,7 +260,8 @@ bool Recording::parse(const std::string& text, const std::string& name, Recordin
             continue;
         }
         Input input;
-        if (!readInput(parsed, previousFrame, out.frames, input, problem)) return fail();
+        long lastFrame = out.frames > 0 ? out.frames : mostFrames - framesAfterCutShort;
+        if (!readInput(parsed, previousFrame, lastFrame, input, problem)) return fail();
         previousFrame = input.frame;
         out.inputs.push_back(input);
     }
@@ -286,7 +287,13 @@ bool Recording::read(const std::string& path, Recording& out, std::string& error
     return parse(text.str(), path, out, error);
 }
 
-std::string Recording::toText() const {
+namespace {
+std::string dump(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+} // namespace
+
+std::string Recording::headerLine() const {
     Json header;
     header["purrzap"] = "recording";
     header["version"] = version;
@@ -298,21 +305,30 @@ std::string Recording::toText() const {
     header["videoFrames"] = videoFrames;
     header["invincible"] = invincible;
     header["save"] = save;
-    auto dump = [](const Json& j) {
-        return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    };
-    std::string text = dump(header);
-    for (const Input& input : inputs) {
-        const KindName& k = nameOf(input.kind);
-        Json line;
-        line["frame"] = input.frame;
-        line[k.key] = k.name;
-        if (isTouch(input.kind)) {
-            line["x"] = input.at.x;
-            line["y"] = input.at.y;
-            if (input.touchId != 0) line["id"] = input.touchId;
-        }
-        text += dump(line);
+    return dump(header);
+}
+
+std::string Recording::inputLine(const Input& input) {
+    const KindName& k = nameOf(input.kind);
+    Json line;
+    line["frame"] = input.frame;
+    line[k.key] = k.name;
+    if (isTouch(input.kind)) {
+        line["x"] = input.at.x;
+        line["y"] = input.at.y;
+        if (input.touchId != 0) line["id"] = input.touchId;
     }
+    return dump(line);
+}
+
+std::string Recording::toText() const {
+    std::string text = headerLine();
+    for (const Input& input : inputs)
+        text += inputLine(input);
     return text;
+}
+
+long Recording::framesToPlay() const {
+    if (frames > 0) return frames;
+    return (inputs.empty() ? 0 : inputs.back().frame) + framesAfterCutShort;
 }

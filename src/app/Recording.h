@@ -14,8 +14,9 @@
 //    "invincible": false, "save": {"money": 120, ...}}
 //   {"frame": 212, "phase": "began", "x": 160.5, "y": 90.0}
 //   {"frame": 480, "host": "back"}
-// `frame` is the number of frames run before the input arrived. Touches are in design points,
-// exactly as the game got them, so the replay takes the same branches.
+// `frame` is the number of frames run before the input arrived. Lines are written as the inputs
+// come, so a run that crashes keeps what led up to it ("frames": 0 until the run ends). Touches are
+// in design points, exactly as the game got them, so the replay takes the same branches.
 struct Recording {
     static constexpr int version = 1;
 
@@ -41,6 +42,8 @@ struct Recording {
     std::string start;
     // The screen the game was laid out for at launch, in pixels.
     engine::Size frameSize;
+    // How many frames the run lasted; 0 when it was cut short (the game crashed or was killed
+    // before it could say), and every line written up to then is kept.
     long frames = 0;
     // How long a video held the screen in frames while the world ran on (the headless stand-in);
     // 0 when the world waited for each video to end, as in the window.
@@ -60,4 +63,11 @@ struct Recording {
     // The same from a file.
     static bool read(const std::string& path, Recording& out, std::string& error);
     std::string toText() const;
+    std::string headerLine() const;
+    static std::string inputLine(const Input& input);
+
+    // A run cut short is played until a while after its last input, long enough to show again
+    // whatever stopped it.
+    static constexpr long framesAfterCutShort = 600;
+    long framesToPlay() const;
 };

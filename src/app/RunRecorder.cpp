@@ -47,9 +47,27 @@ void RunRecorder::attach(GameApplication& app) {
 void RunRecorder::add(Recording::Kind kind, engine::Vec2 at, int touchId) {
     long frame = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
     recording.inputs.push_back({frame, kind, at, touchId});
+    if (running.is_open()) running << Recording::inputLine(recording.inputs.back()) << std::flush;
 }
 
-bool RunRecorder::write(const std::string& path, long frames) {
+void RunRecorder::launched(engine::Size frameSize) {
+    recording.frameSize = frameSize;
+    if (running.is_open()) running << recording.headerLine() << std::flush;
+}
+
+bool RunRecorder::open(const std::string& file) {
+    path = file;
+    recording.frames = 0;
+    running.open(path, std::ios::binary | std::ios::trunc);
+    if (!running) {
+        std::fprintf(stderr, "purrzap: cannot write the recording to %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool RunRecorder::finish(long frames) {
+    running.close();
     recording.frames = frames < 1 ? 1 : frames;
     std::string error;
     if (!engine::FileUtils::writeFile(path, recording.toText(), error)) {

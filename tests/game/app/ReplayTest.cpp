@@ -120,6 +120,41 @@ TEST_F(ReplayTest, ADamagedRecordingIsRefusedInOneLineBeforeAnythingStarts) {
     }
 }
 
+// A run that never reaches its end (here killed, as a crash would end it) keeps every input up to
+// then, and its replay plays the same events on until a while after the last of them.
+TEST_F(ReplayTest, ARunCutShortKeepsItsInputsAndReplaysToTheSameEvents) {
+    std::string trace = (dir / "killed.trace").string();
+    std::string command = "timeout -s KILL 4 " + std::string(PURRZAP_BINARY) +
+                          " --headless --start wave:1-1 --autoplay --seed 2 --frames 10000000 "
+                          "--save-dir " +
+                          (dir / "save").string() + " --record " + (dir / "killed.jsonl").string() +
+                          " --trace " + trace + " >/dev/null 2>&1";
+    ASSERT_NE(std::system(command.c_str()), 0);
+    Recording kept;
+    std::string error;
+    ASSERT_TRUE(Recording::read((dir / "killed.jsonl").string(), kept, error)) << error;
+    EXPECT_EQ(kept.frames, 0);
+    ASSERT_FALSE(kept.inputs.empty());
+
+    GameProcess::Outcome replayed =
+        GameProcess::run("--headless --replay " + (dir / "killed.jsonl").string() + " --trace " +
+                         (dir / "replayed.trace").string() + " --report -");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
+    long played = kept.inputs.back().frame + Recording::framesAfterCutShort;
+    EXPECT_NE(replayed.out.find("\"frames\": " + std::to_string(played)), std::string::npos);
+    // Every whole line the killed run wrote within the frames replayed comes again, in order.
+    std::istringstream killedLines(slurp(trace)), replayLines(slurp(dir / "replayed.trace"));
+    int compared = 0;
+    for (std::string line, again; std::getline(killedLines, line) && !killedLines.eof();) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event["frame"].get<long>() > played) break;
+        ASSERT_TRUE(std::getline(replayLines, again));
+        ASSERT_EQ(line, again);
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
 // What the reader takes it writes back the same: the replay plays exactly what was recorded.
 TEST(RecordingTest, WhatIsWrittenReadsBackTheSame) {
     Recording r;

@@ -72,6 +72,13 @@ TEST(CareerAutoplayTest, AfterAWonWaveTheBotContinuesAndGoesOnToTheNext) {
     EXPECT_GE(run.report["saves"].get<int>(), 1);
 }
 
+std::vector<std::string> events(const CareerRun& run, const std::string& name) {
+    std::vector<std::string> out;
+    for (const nlohmann::json& event : run.trace)
+        if (event["event"] == name) out.push_back(event.dump());
+    return out;
+}
+
 // From the title with progress saved, the bot taps its way to the first wave it has not won: the
 // zone's icon on the map, then the wave's page.
 TEST(CareerAutoplayTest, FromTheTitleTheBotFindsTheNextWaveOnTheMap) {
@@ -110,6 +117,74 @@ TEST(CareerAutoplayTest, FromTheTitleTheBotFindsTheNextWaveOnTheMap) {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back(), c.wave) << c.progress.dump();
     }
+}
+
+// The whole of zone 1 from a fresh save: five waves won in order with the tally and the mid-wave
+// screen between them, a trip to the gun shack, the boss, and the zone's closing video; a death on
+// the way is retried from the death screen. Zone 1 takes the bot about 19,000 frames.
+TEST(CareerAutoplayTest, TheBotPlaysZoneOneFromTheTitleToItsBossesExitVideo) {
+    CareerRun run = play("--frames 30000");
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<int> wavesWon;
+    bool shopped = false;
+    int deaths = 0;
+    bool closed = false;
+    for (const nlohmann::json& event : run.trace) {
+        if (event["event"] == "video" && event["file"] == "cutscene_2") {
+            closed = true;
+            break;
+        }
+        if (event["event"] == "waveEnd" && event["zone"] == 0) wavesWon.push_back(event["wave"]);
+        if (event["event"] == "scene" && event["screen"] == "WeaponMenu") shopped = true;
+        if (event["event"] == "death") ++deaths;
+    }
+    ASSERT_TRUE(closed) << "zone 1 not finished; waves won: " << wavesWon.size();
+    EXPECT_EQ(wavesWon, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(shopped);
+    const nlohmann::json& career = run.report["career"];
+    EXPECT_GE(career["wavesWon"].get<int>(), 5);
+    EXPECT_GE(career["deaths"].get<int>(), deaths);
+    EXPECT_EQ(career["deaths"].get<std::size_t>(), events(run, "death").size());
+    EXPECT_EQ(career["finished"], false);
+    EXPECT_TRUE(career["frameFinished"].is_null());
+}
+
+// The last zone from a save that has won the four before it, with what a player has by then:
+// the map's fifth zone, its opening video, the final boss, the closing video and the credits,
+// where the career counts as finished. Tom cannot die here, so the test holds the flow rather
+// than the fight.
+TEST(CareerAutoplayTest, AfterTheFinalBossTheCreditsFinishTheCareer) {
+    nlohmann::json save = {{"saveFormatVersion", 1.0}, {"zone5Revealed", true},
+                           {"level4Unlocked", true},   {"level4Wave0Unlocked", true},
+                           {"tomSelectedWeaponId", 6}, {"selectedAllyLight", 8},
+                           {"ally8Unlocked", true},    {"ally8Purchased", true}};
+    for (int gun : {1, 2, 3, 4, 6}) {
+        save["weapon" + std::to_string(gun) + "Unlocked"] = true;
+        save["weapon" + std::to_string(gun) + "Bought"] = true;
+    }
+    for (int zone = 0; zone < 4; ++zone) {
+        save["level" + std::to_string(zone) + "Unlocked"] = true;
+        for (int wave = 0; wave < 5; ++wave) {
+            std::string key = "level" + std::to_string(zone) + "Wave" + std::to_string(wave);
+            save[key + "Unlocked"] = true;
+            save[key + "Played"] = true;
+        }
+    }
+    CareerRun run = play("--frames 30000 --invincible", save);
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> shown = screens(run);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "ModeSelectScene", "MainMenu", "MapMenuScene", "WaveSelectScene",
+                         "CutsceneScene", "Zone5Wave1Scene", "CutsceneScene", "CreditsScene"}));
+    long creditsFrame = -1;
+    for (const nlohmann::json& event : run.trace)
+        if (event["event"] == "scene" && event["screen"] == "CreditsScene")
+            creditsFrame = event["frame"];
+    const nlohmann::json& career = run.report["career"];
+    EXPECT_EQ(career["wavesWon"], 1);
+    EXPECT_EQ(career["finished"], true);
+    EXPECT_EQ(career["frameFinished"], creditsFrame);
+    EXPECT_EQ(run.report["screen"], "CreditsScene");
 }
 
 } // namespace
