@@ -41,13 +41,19 @@ int ShopPilot::gunToCarry() {
     return best;
 }
 
-bool ShopPilot::reserveLow(int weaponId) {
+bool ShopPilot::canTopUp(int weaponId) {
     const GameState* state = GameState::getInstance();
     const WeaponData& weapon = gun(weaponId);
     return weapon.maxReserve > 0 && state->weaponBought[weaponId] &&
-           state->weaponAmmoRemaining[weaponId] <
-               static_cast<int>(static_cast<float>(weapon.maxReserve) * lowReserve) &&
+           state->weaponAmmoRemaining[weaponId] < weapon.maxReserve &&
            state->money >= weapon.ammoPrice;
+}
+
+bool ShopPilot::reserveLow(int weaponId) {
+    const WeaponData& weapon = gun(weaponId);
+    // The mid-wave screen's own rule for showing its buy-ammunition marker.
+    return canTopUp(weaponId) && GameState::getInstance()->weaponAmmoRemaining[weaponId] <=
+                                     MidWaveScene::lowAmmoShare * weapon.maxReserve;
 }
 
 bool ShopPilot::wantsToShop() {
@@ -72,7 +78,7 @@ bool ShopPilot::inShack(const WeaponMenu& shack, int stop, MenuGesture& gesture)
             return OnScreen::pressable(hint->getOkButton(), at);
     int held = GameState::getInstance()->tomSelectedWeaponId;
     int target = gunToCarry();
-    if (target == held && !reserveLow(held)) target = -1;
+    if (target == held && !canTopUp(held)) target = -1;
     if (target >= 0 && shack.getSelectedWeapon() != target) {
         for (const WeaponButton* icon : shack.getWeaponButtons())
             if (icon->getWeaponId() == target)

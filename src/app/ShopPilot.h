@@ -9,13 +9,10 @@ class WeaponMenu;
 // The bot's shopping between waves, as a player would do it: from the mid-wave screen it goes to
 // the gun shack when there is a better gun to carry than the one it holds, or when that gun's
 // reserve runs low; in the shack it chooses (buying if need be) the dearest gun it owns or can pay
-// for that it can also fire, else tops up the ammunition, and goes back. A gun run dry with no
-// money for more is put back for a cheaper one. It only says where to touch.
+// for that it can also fire, else fills the reserve as far as the money goes, and goes back. A gun
+// run dry with no money for more is put back for a cheaper one. It only says where to touch.
 class ShopPilot {
 public:
-    // Below this share of its capacity the reserve is worth topping up.
-    static constexpr float lowReserve = 1.0f / 3.0f;
-
     // One trip to the shack for each stop on the mid-wave screen between two waves; `stop`
     // numbers the stops.
     bool atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at);
@@ -28,6 +25,9 @@ private:
     // it or with ammunition the money buys) or affordable; the pistol at worst.
     static int gunToCarry();
     static bool canFire(int weaponId);
+    // Owned, with room in the reserve and money for a box of rounds.
+    static bool canTopUp(int weaponId);
+    // Low enough for the mid-wave screen to show its buy-ammunition marker.
     static bool reserveLow(int weaponId);
     static bool dragRackTowards(const WeaponButton& icon, MenuGesture& gesture);
 

@@ -59,9 +59,10 @@ TEST(ShopPilotTest, WithMoneyForADearerGunTheBotBuysItChoosesItAndGoesOn) {
     EXPECT_EQ(trip.save.value("tomSelectedWeaponId", -1), 1);
 }
 
-TEST(ShopPilotTest, ALowReserveIsToppedUpAndNothingElseIsBought) {
+// Four boxes of 75 fill the Uzi's 300 from 10, the last one only in part.
+TEST(ShopPilotTest, ALowReserveIsFilledAsFarAsTheMoneyGoesAndNothingElseIsBought) {
     Trip trip = playFromMidWave("ammo", {{"saveFormatVersion", 1.0},
-                                         {"money", 100},
+                                         {"money", 250},
                                          {"weapon1Unlocked", true},
                                          {"weapon1Bought", true},
                                          {"weapon1AmmoRemaining", 10},
@@ -69,8 +70,8 @@ TEST(ShopPilotTest, ALowReserveIsToppedUpAndNothingElseIsBought) {
                                          {"currentWave", 1},
                                          {"level0Wave1Unlocked", true}});
     EXPECT_EQ(trip.scenes, toTheShackAndOn);
-    EXPECT_GT(trip.save.value("weapon1AmmoRemaining", 0), 10);
-    EXPECT_LT(trip.save.value("money", 100), 100);
+    EXPECT_EQ(trip.save.value("weapon1AmmoRemaining", 0), 300);
+    EXPECT_EQ(trip.save.value("money", -1), 50);
 }
 
 TEST(ShopPilotTest, WithNothingToBuyTheBotGoesStraightOn) {
