@@ -48,7 +48,11 @@ TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
                          "--start wave:4294967297-1",
                          "--start wave:1-01x",
                          "--frame-size 16384x16",
-                         "--start \"$(printf 'two\\nlines')\""};
+                         "--start \"$(printf 'two\\nlines')\"",
+                         "--record",
+                         "--replay some.jsonl --autoplay",
+                         "--replay some.jsonl --seed 3",
+                         "--replay some.jsonl --start title"};
     for (const char* args : bad) {
         Outcome r = runGame(std::string("--headless ") + args);
         EXPECT_EQ(r.exitCode, 2) << args;
@@ -61,7 +65,7 @@ TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
 }
 
 TEST(CommandLineTest, AnOutputThatCannotBeWrittenSaysSoInOneLineAndFails) {
-    for (const char* output : {"--report", "--trace", "--screenshot"}) {
+    for (const char* output : {"--report", "--trace", "--screenshot", "--record"}) {
         SCOPED_TRACE(output);
         Outcome r = runGame(std::string("--headless --frames 2 --save-dir /tmp/purrzap-cli-test ") +
                             output + " /dev/full");

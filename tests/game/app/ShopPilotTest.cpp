@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,7 +23,9 @@ struct Trip {
 };
 
 Trip playFromMidWave(const std::string& name, const nlohmann::json& save, int frames = 400) {
-    fs::path dir = fs::temp_directory_path() / ("purrzap-shop-" + name);
+    // Of this process alone: other checkouts run the same tests at the same time.
+    fs::path dir =
+        fs::temp_directory_path() / ("purrzap-shop-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "save.json") << save.dump();

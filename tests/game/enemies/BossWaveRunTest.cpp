@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,12 +54,11 @@ struct Outcome {
 };
 
 Outcome playWithTheBot(const BossWave& w) {
-    // A directory of its own: other checkouts on the machine run these cases at the same time.
-    std::string pattern =
-        (fs::temp_directory_path() / (std::string("purrzap-bosswave-") + w.name + "-XXXXXX"))
-            .string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    fs::path dir = pattern;
+    // Of this process alone: other checkouts run the same tests at the same time.
+    fs::path dir = fs::temp_directory_path() /
+                   (std::string("purrzap-bosswave-") + w.name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     std::ofstream(dir / "save.json") << saveFor(w).dump();
     GameProcess::Outcome run = GameProcess::run(
         std::string("--headless --start wave:") + w.wave + " --autoplay --seed 1 --strict-assets" +
