@@ -9,6 +9,8 @@
 #include "menus/MainMenu.h"
 #include "menus/MapLevel.h"
 #include "menus/MapMenuScene.h"
+#include "menus/MapOpenAnimation.h"
+#include "menus/MapTom.h"
 #include "menus/MidWaveScene.h"
 #include "menus/ModeSelectScene.h"
 #include "menus/Slider.h"
@@ -107,11 +109,17 @@ bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
 bool MenuPilot::onMap(const MapMenuScene& map, engine::Vec2& at) {
     int zone = 0, wave = 0;
     nextCareerWave(zone, wave);
-    if (GameState::getInstance()->currentZone != zone)
-        for (engine::Node* child : map.getChildren()) {
-            auto* icon = dynamic_cast<MapLevel*>(child);
-            if (icon != nullptr && icon->getLevelId() == zone) return OnScreen::centreOf(icon, at);
-        }
+    const MapLevel* target = nullptr;
+    for (engine::Node* child : map.getChildren()) {
+        // The icons show once the map has unrolled, and go waits for the tiny Tom to get there.
+        if (dynamic_cast<MapOpenAnimation*>(child) != nullptr) return false;
+        if (auto* tom = dynamic_cast<MapTom*>(child))
+            if (tom->getCurrentWaypoint() != tom->getNextWaypoint()) return false;
+        if (auto* icon = dynamic_cast<MapLevel*>(child))
+            if (icon->getLevelId() == zone) target = icon;
+    }
+    if (GameState::getInstance()->currentZone != zone && target != nullptr)
+        return OnScreen::centreOf(target, at);
     return OnScreen::pressable(map.getGoButton(), at);
 }
 
