@@ -9,19 +9,13 @@ AudioBackend::~AudioBackend() = default;
 void AudioBackend::preloadEffect(const std::string&) {}
 
 namespace {
-class SilentAudioBackend final : public AudioBackend {
-public:
-    void playMusic(const std::string&, bool) override {}
-    void stopMusic() override {}
-    void pauseMusic() override {}
-    void resumeMusic() override {}
-    void setMusicVolume(float) override {}
-    void playEffect(const std::string&, bool, float, float, float) override {}
-    void stopAllEffects() override {}
-};
+// Room for a long session's calls, so recording does not grow the list in the first minutes.
+constexpr std::size_t recordedRoom = 4096;
 } // namespace
 
-AudioEngine::AudioEngine() : backend(std::make_unique<SilentAudioBackend>()) {}
+AudioEngine::AudioEngine() : backend(std::make_unique<SilentAudioBackend>()) {
+    recorded.reserve(recordedRoom);
+}
 
 AudioEngine* AudioEngine::getInstance() {
     static AudioEngine instance;
@@ -37,42 +31,43 @@ void AudioEngine::record(AudioCall call) {
     if (callObserver) callObserver(recorded.back());
 }
 
-const std::string& AudioEngine::resolve(const std::string& file, const char* kind) {
-    FileUtils* files = FileUtils::getInstance();
-    if (files->getSearchPathChanges() != resolvedForPaths) {
-        resolved.clear();
-        resolvedForPaths = files->getSearchPathChanges();
-    }
-    auto found = resolved.find(file);
-    if (found == resolved.end()) {
-        std::string path = files->fullPathForFilename(file);
-        // A missing sound is looked for again next time (and reported once): it may yet appear.
-        if (path.empty()) {
-            files->reportMissing(kind, file);
-            static const std::string none;
-            return none;
-        }
-        found = resolved.emplace(file, std::move(path)).first;
-    }
-    const std::string& path = found->second;
-    if (files->isStrictAssets() && decodeCheck && checkedFiles.insert(path).second) {
-        std::string problem = decodeCheck(path);
-        if (!problem.empty()) files->reportBroken(kind, file, problem);
-    }
-    return path;
+AudioEngine::Sounds::value_type& AudioEngine::sound(std::string_view file) {
+    auto found = sounds.find(file);
+    if (found == sounds.end()) found = sounds.emplace(std::string(file), Sound()).first;
+    return *found;
 }
 
-void AudioEngine::preloadEffect(const std::string& file) {
-    const std::string& path = resolve(file, "sound");
+const std::string& AudioEngine::resolve(Sounds::value_type& entry, const char* kind) {
+    FileUtils* files = FileUtils::getInstance();
+    Sound& found = entry.second;
+    // A missing sound is looked for again next time (and reported once): it may yet appear.
+    if (found.path.empty() || found.foundForPaths != files->getSearchPathChanges()) {
+        found.path = files->fullPathForFilename(entry.first);
+        found.foundForPaths = files->getSearchPathChanges();
+        if (found.path.empty()) {
+            files->reportMissing(kind, entry.first);
+            return found.path;
+        }
+    }
+    if (files->isStrictAssets() && decodeCheck && checkedFiles.insert(found.path).second) {
+        std::string problem = decodeCheck(found.path);
+        if (!problem.empty()) files->reportBroken(kind, entry.first, problem);
+    }
+    return found.path;
+}
+
+void AudioEngine::preloadEffect(std::string_view file) {
+    const std::string& path = resolve(sound(file), "sound");
     if (!path.empty()) backend->preloadEffect(path);
 }
 
-void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    record({AudioCall::Kind::MUSIC_PLAY, file, musicVolume, 1, 0, loop});
-    musicFile = file;
+void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
+    Sounds::value_type& music = sound(file);
+    musicFile = music.first;
+    record({AudioCall::Kind::MUSIC_PLAY, musicFile, musicVolume, 1, 0, loop});
     musicPlaying = true;
     musicPaused = false;
-    const std::string& path = resolve(file, "sound");
+    const std::string& path = resolve(music, "sound");
     if (!path.empty()) backend->playMusic(path, loop);
 }
 
@@ -101,10 +96,10 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
     backend->setMusicVolume(volume);
 }
 
-void AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
-                             float gain) {
-    record({AudioCall::Kind::EFFECT, file, gain, pitch, pan, loop});
-    const std::string& path = resolve(file, "sound");
+void AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan, float gain) {
+    Sounds::value_type& effect = sound(file);
+    record({AudioCall::Kind::EFFECT, effect.first, gain, pitch, pan, loop});
+    const std::string& path = resolve(effect, "sound");
     if (!path.empty()) backend->playEffect(path, loop, pitch, pan, gain);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct AudioCall {
         STOP_EFFECTS
     };
     Kind kind = Kind::EFFECT;
-    std::string file;
+    // The asset name, held by the engine for as long as it runs: recording a call copies no text.
+    std::string_view file;
     float gain = 1;
     float pitch = 1;
     float pan = 0;
@@ -46,6 +48,18 @@ public:
     virtual void preloadEffect(const std::string& path);
 };
 
+// Plays nothing: headless runs, and the game until a device is set.
+class SilentAudioBackend : public AudioBackend {
+public:
+    void playMusic(const std::string&, bool) override {}
+    void stopMusic() override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void setMusicVolume(float) override {}
+    void playEffect(const std::string&, bool, float, float, float) override {}
+    void stopAllEffects() override {}
+};
+
 // One looping music channel and one-shot effects, by asset name.
 class AudioEngine {
 public:
@@ -54,7 +68,7 @@ public:
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* getBackend() const { return backend.get(); }
 
-    void playBackgroundMusic(const std::string& file, bool loop = true);
+    void playBackgroundMusic(std::string_view file, bool loop = true);
     // Keeps the decoded music; a later play of the same file starts it again.
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
@@ -63,14 +77,15 @@ public:
     bool isBackgroundMusicPlaying() const { return musicPlaying && !musicPaused; }
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume; }
-    const std::string& getBackgroundMusicFile() const { return musicFile; }
+    std::string_view getBackgroundMusicFile() const { return musicFile; }
 
-    void playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
-                    float pan = 0.0f, float gain = 1.0f);
+    // Names are taken as views so a sound played by a literal name builds no string.
+    void playEffect(std::string_view file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                    float gain = 1.0f);
     void stopAllEffects();
     // Finds the effect now and has the device side get it ready, so the first play costs no
     // more than the others (a scene's set-up does this for the sounds it will play).
-    void preloadEffect(const std::string& file);
+    void preloadEffect(std::string_view file);
 
     // Every call, in order (for the headless run and the trace).
     const std::vector<AudioCall>& getRecordedCalls() const { return recorded; }
@@ -85,18 +100,33 @@ public:
 
 private:
     AudioEngine();
+    // Every name ever played, with where it was last found. Names are never forgotten, so views
+    // of them stay valid; the path is looked up again when the search path changes.
+    struct Sound {
+        std::string path;
+        uint64_t foundForPaths = 0;
+        bool looked = false;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    using Sounds = std::unordered_map<std::string, Sound, NameHash, std::equal_to<>>;
+
+    Sounds::value_type& sound(std::string_view file);
     void record(AudioCall call);
     // The full path of a sound, "" when it is missing. Found once per name and search path.
-    const std::string& resolve(const std::string& file, const char* kind);
+    const std::string& resolve(Sounds::value_type& entry, const char* kind);
 
     std::unique_ptr<AudioBackend> backend;
     std::vector<AudioCall> recorded;
     std::function<void(const AudioCall&)> callObserver;
-    std::unordered_map<std::string, std::string> resolved;
-    uint64_t resolvedForPaths = 0;
+    Sounds sounds;
     DecodeCheck decodeCheck;
-    std::set<std::string> checkedFiles;
-    std::string musicFile;
+    std::set<std::string, std::less<>> checkedFiles;
+    std::string_view musicFile;
     float musicVolume = 1;
     bool musicPlaying = false;
     bool musicPaused = false;

@@ -12,6 +12,20 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return createAutoreleased<EventListenerTouchOneByOne>();
 }
 
+namespace {
+// Room for a busy scene (a wave with every cat, shot and HUD piece on), taken once so that even
+// the first tap allocates nothing.
+constexpr std::size_t nodeRoom = 1024;
+constexpr std::size_t listenerRoom = 64;
+} // namespace
+
+EventDispatcher::EventDispatcher() {
+    claimed.reserve(listenerRoom);
+    nodeOrder.reserve(nodeRoom);
+    dispatchOrder.reserve(listenerRoom);
+    phaseTargets.reserve(listenerRoom);
+}
+
 EventDispatcher::~EventDispatcher() {
     removeAllListeners();
 }

@@ -42,6 +42,7 @@ enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
 // A second finger while one is down is ignored.
 class EventDispatcher {
 public:
+    EventDispatcher();
     ~EventDispatcher();
 
     void addEventListenerWithSceneGraphPriority(EventListenerTouchOneByOne* listener, Node* node);

@@ -17,6 +17,7 @@
 namespace engine {
 
 struct Renderer::Batch {
+    Texture* owner = nullptr;
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -26,9 +27,14 @@ namespace {
 
 // Below this a transform coefficient counts as zero (in pixels per source extent).
 constexpr float axisEpsilon = 1e-3f;
+constexpr std::size_t batchQuadRoom = 512;
 
+// floor(v + 0.5) for any point on or near the target, without the library's general floor: a
+// frame rounds eight of these for every sprite.
 int roundPixel(float v) {
-    return static_cast<int>(std::floor(v + 0.5f));
+    float t = v + 0.5f;
+    int truncated = static_cast<int>(t);
+    return truncated - (static_cast<float>(truncated) > t ? 1 : 0);
 }
 
 // Where a quad's texture lands on the target: a stored-texture fraction (s right, t down) maps
@@ -68,7 +74,7 @@ public:
         return {w.x, height - w.y};
     }
 
-    QuadMapping mapping() const {
+    [[gnu::always_inline]] QuadMapping mapping() const {
         QuadMapping m;
         m.origin = toTarget(nodePoint({0, 0}));
         m.alongS = toTarget(nodePoint({1, 0})) - m.origin;
@@ -92,6 +98,9 @@ SDL_Color vertexColor(const Color3B& c, uint8_t opacity) {
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
     : sdl(renderer), targetWidth(width), targetHeight(height), batch(new Batch) {
+    // Room for a full screen of turned sprites, so the first busy frame does not grow the batch.
+    batch->vertices.reserve(batchQuadRoom * 4);
+    batch->indices.reserve(batchQuadRoom * 6);
     targetTexture =
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (targetTexture == nullptr) {
@@ -109,6 +118,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::beginFrame() {
+    Texture::makePreparedTextures(sdl);
     batch->vertices.clear();
     batch->indices.clear();
     SDL_SetRenderTarget(sdl, targetTexture);
@@ -124,11 +134,8 @@ void Renderer::endFrame() {
 
 void Renderer::flush() {
     if (batch->indices.empty()) return;
-    if (batch->texture != nullptr) {
-        // Vertex colours carry the tint; the texture's own modulation must not add to it.
-        SDL_SetTextureColorMod(batch->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batch->texture, 255);
-    }
+    // Vertex colours carry the tint; the texture's own modulation must not add to it.
+    if (batch->owner != nullptr) batch->owner->modulate(Color3B::WHITE, 255);
     SDL_RenderGeometry(sdl, batch->texture, batch->vertices.data(),
                        static_cast<int>(batch->vertices.size()), batch->indices.data(),
                        static_cast<int>(batch->indices.size()));
@@ -140,29 +147,19 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
     if (quad.texture == nullptr || quad.width <= 0 || quad.height <= 0 || quad.opacity == 0) return;
     SDL_Texture* tex = quad.texture->sdlTexture(sdl);
     if (tex == nullptr) return;
+    // Most of a frame: an unturned frame under unturned nodes (the zeros are exact then), copied
+    // straight to its place with no general mapping worked out.
+    if (!quad.rotated && toWorld.b == 0 && toWorld.c == 0) {
+        copyUpright(quad, tex, toWorld);
+        return;
+    }
     QuadSpace space(quad, toWorld, static_cast<float>(targetHeight));
     QuadMapping m = space.mapping();
 
     // Axis-aligned (any scale, any flip): a plain copy is exact and the fastest path.
     if (std::fabs(m.alongS.y) < axisEpsilon && std::fabs(m.alongT.x) < axisEpsilon) {
-        flush();
-        float x0 = m.origin.x, x1 = m.origin.x + m.alongS.x;
-        float y0 = m.origin.y, y1 = m.origin.y + m.alongT.y;
-        SDL_Rect dst;
-        dst.x = roundPixel(std::min(x0, x1));
-        dst.y = roundPixel(std::min(y0, y1));
-        dst.w = roundPixel(std::max(x0, x1)) - dst.x;
-        dst.h = roundPixel(std::max(y0, y1)) - dst.y;
-        if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src{roundPixel(m.region.origin.x), roundPixel(m.region.origin.y),
-                     roundPixel(m.region.size.width), roundPixel(m.region.size.height)};
-        SDL_SetTextureColorMod(tex, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(tex, quad.opacity);
-        int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 < y0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopy(sdl, tex, &src, &dst);
-        else
-            SDL_RenderCopyEx(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        copyStraight(quad, tex, m.region, {m.origin.x, m.origin.y},
+                     {m.origin.x + m.alongS.x, m.origin.y + m.alongT.y});
         return;
     }
 
@@ -182,8 +179,7 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
         SDL_FPoint pivot{h / 2, h / 2};
         SDL_Rect src{roundPixel(m.region.origin.x), roundPixel(m.region.origin.y),
                      roundPixel(m.region.size.width), roundPixel(m.region.size.height)};
-        SDL_SetTextureColorMod(tex, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(tex, quad.opacity);
+        quad.texture->modulate(quad.color, quad.opacity);
         int flip =
             (m.alongS.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.alongT.x > 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(sdl, tex, &src, &dst, 90, &pivot, static_cast<SDL_RendererFlip>(flip));
@@ -193,6 +189,7 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
     // Anything else (free rotation, skew): two textured triangles, batched per texture.
     if (batch->texture != tex) flush();
     batch->texture = tex;
+    batch->owner = quad.texture;
     Size texSize = quad.texture->getPixelSize();
     SDL_Color color = vertexColor(quad.color, quad.opacity);
     int base = static_cast<int>(batch->vertices.size());
@@ -205,6 +202,38 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
     }
     for (int i : {0, 1, 2, 0, 2, 3})
         batch->indices.push_back(base + i);
+}
+
+void Renderer::copyUpright(const Quad& quad, SDL_Texture* tex, const AffineTransform& toWorld) {
+    float height = static_cast<float>(targetHeight);
+    float left = toWorld.a * quad.offset.x + toWorld.tx;
+    float right = toWorld.a * (quad.offset.x + quad.width) + toWorld.tx;
+    float top = height - (toWorld.d * (quad.offset.y + quad.height) + toWorld.ty);
+    float bottom = height - (toWorld.d * quad.offset.y + toWorld.ty);
+    // A flip swaps where the stored picture's corners land.
+    copyStraight(quad, tex, quad.source, {quad.flipX ? right : left, quad.flipY ? bottom : top},
+                 {quad.flipX ? left : right, quad.flipY ? top : bottom});
+}
+
+void Renderer::copyStraight(const Quad& quad, SDL_Texture* tex, const Rect& region, Vec2 topLeft,
+                            Vec2 bottomRight) {
+    if (!batch->indices.empty()) flush();
+    SDL_Rect dst;
+    dst.x = roundPixel(std::min(topLeft.x, bottomRight.x));
+    dst.y = roundPixel(std::min(topLeft.y, bottomRight.y));
+    dst.w = roundPixel(std::max(topLeft.x, bottomRight.x)) - dst.x;
+    dst.h = roundPixel(std::max(topLeft.y, bottomRight.y)) - dst.y;
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Rect src{roundPixel(region.origin.x), roundPixel(region.origin.y),
+                 roundPixel(region.size.width), roundPixel(region.size.height)};
+    quad.texture->modulate(quad.color, quad.opacity);
+    // Corners landing the other way round (a flip or a negative scale) mirror the picture.
+    int flip = (bottomRight.x < topLeft.x ? SDL_FLIP_HORIZONTAL : 0) |
+               (bottomRight.y < topLeft.y ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopy(sdl, tex, &src, &dst);
+    else
+        SDL_RenderCopyEx(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransform& toWorld,
@@ -247,6 +276,7 @@ void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransf
 
     if (batch->texture != tex) flush();
     batch->texture = tex;
+    batch->owner = quad.texture;
     SDL_Color color = vertexColor(quad.color, quad.opacity);
     auto vertex = [&](Vec2 nodePt) {
         Vec2 st = space.storedFraction(nodePt);
@@ -292,6 +322,7 @@ void Renderer::drawRect(const Rect& rect, Color4B color, const AffineTransform& 
     }
     if (batch->texture != nullptr) flush();
     batch->texture = nullptr;
+    batch->owner = nullptr;
     SDL_Color c{color.r, color.g, color.b, color.a};
     int base = static_cast<int>(batch->vertices.size());
     for (const Vec2& q : p)

@@ -66,6 +66,12 @@ public:
 
 private:
     void flush();
+    // drawQuad for an unturned frame under a transform without turn or skew.
+    void copyUpright(const Quad& quad, SDL_Texture* tex, const AffineTransform& toWorld);
+    // A plain copy of `region` (texture pixels) to the target rectangle between the points where
+    // its stored top-left and bottom-right corners land (target pixels, y down).
+    void copyStraight(const Quad& quad, SDL_Texture* tex, const Rect& region, Vec2 topLeft,
+                      Vec2 bottomRight);
 
     SDL_Renderer* sdl;
     SDL_Texture* targetTexture = nullptr;

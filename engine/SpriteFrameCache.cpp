@@ -231,7 +231,7 @@ bool SpriteFrameCache::preloadSpriteFramesWithFile(const std::string& plist) {
         if (sheet != file) continue;
         Texture* texture = frames.at(frameName)->getTexture();
         if (texture == read || texture == nullptr) continue;
-        texture->getPixelSize();
+        texture->prepareForDrawing();
         read = texture;
     }
     return true;

@@ -22,8 +22,9 @@ public:
     // again does nothing. A missing or malformed sheet is reported once and adds no frames;
     // returns whether the sheet is loaded.
     bool addSpriteFramesWithFile(const std::string& plist);
-    // Loads the sheet and reads its texture's pixels now, so that its first use in play does
-    // neither (a scene's set-up calls it for what the scene will show).
+    // Loads the sheet, reads its texture's pixels now and has the renderer upload them as the next
+    // frame begins, so that its first use in play does none of it (a scene's set-up calls it for
+    // what the scene will show).
     bool preloadSpriteFramesWithFile(const std::string& plist);
     // Parses sheet text; when it names no texture file, "<sheetName>.png" is used. The texture is
     // looked up in the asset path (the first folder that has it wins, as for every asset), and

@@ -43,6 +43,7 @@ bool Texture::init(const std::string& filePath, SDL_Surface* pixels,
 }
 
 Texture::~Texture() {
+    if (prepared) --preparedCount;
     liveTextures().erase(this);
     dropSdlTexture();
     if (surface != nullptr) SDL_FreeSurface(surface);
@@ -75,7 +76,39 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     textureOwner = renderer;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    shownColor = Color3B::WHITE;
+    shownOpacity = 255;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     return texture;
+}
+
+void Texture::modulate(Color3B color, uint8_t opacity) {
+    if (texture == nullptr) return;
+    if (color.r != shownColor.r || color.g != shownColor.g || color.b != shownColor.b) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        shownColor = color;
+    }
+    if (opacity != shownOpacity) {
+        SDL_SetTextureAlphaMod(texture, opacity);
+        shownOpacity = opacity;
+    }
+}
+
+void Texture::prepareForDrawing() {
+    if (!loadPixels() || prepared) return;
+    prepared = true;
+    ++preparedCount;
+}
+
+void Texture::makePreparedTextures(SDL_Renderer* renderer) {
+    if (preparedCount == 0 || renderer == nullptr) return;
+    for (Texture* t : liveTextures()) {
+        if (!t->prepared) continue;
+        t->prepared = false;
+        t->sdlTexture(renderer);
+    }
+    preparedCount = 0;
 }
 
 void Texture::dropSdlTexture() {

@@ -31,6 +31,19 @@ public:
 
     // The texture for `renderer`, made on first use; nullptr if the pixels cannot be read.
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // The colour and opacity the texture is drawn with next, passed on to SDL only when they
+    // change (a frame draws hundreds of sprites of one sheet, nearly all untinted).
+    void modulate(Color3B color, uint8_t opacity);
+    // Reads the pixels now and has the renderer make its texture when it next begins a frame,
+    // so the first draw that shows it does not stop to upload (a scene's set-up asks this for
+    // what it will show: no renderer may exist yet while it is set up).
+    void prepareForDrawing();
+    // Makes the textures asked for by prepareForDrawing; the renderer calls it as a frame begins.
+    static void makePreparedTextures(SDL_Renderer* renderer);
+    // Whether the texture for `renderer` has been made (uploaded) already.
+    bool isMadeFor(const SDL_Renderer* renderer) const {
+        return texture != nullptr && textureOwner == renderer;
+    }
     // A renderer that is going away drops the textures made for it.
     static void releaseRendererTextures(SDL_Renderer* renderer);
 
@@ -44,6 +57,10 @@ private:
     SDL_Texture* texture = nullptr;
     SDL_Renderer* textureOwner = nullptr;
     bool loadFailed = false;
+    bool prepared = false;
+    Color3B shownColor = Color3B::WHITE;
+    uint8_t shownOpacity = 255;
+    static inline int preparedCount = 0;
 };
 
 } // namespace engine

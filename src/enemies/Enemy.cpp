@@ -25,7 +25,8 @@ PlayableBase* findPlayer() {
 
 void Enemy::postConstruct() {
     setStats();
-    GameSprite::cacheSprites("sprite_explosions");
+    static const std::string explosions = "sprite_explosions";
+    GameSprite::cacheSprites(explosions);
     horizontalSpeed = -walkSpeed;
     verticalSpeed = 0;
     if (getParent() != nullptr)

@@ -37,6 +37,12 @@ std::pair<std::string, int> splitFrameName(const std::string& name) {
     return {name.substr(0, end), number};
 }
 
+// Sheet and frame names found on disk, held for the rest of the run: animations only view names.
+std::string_view kept(const std::string& name) {
+    static std::set<std::string, std::less<>> names;
+    return *names.insert(name).first;
+}
+
 std::vector<std::string> sheetNames() {
     std::set<std::string> names;
     for (const std::string& dir : engine::FileUtils::getInstance()->getSearchPaths()) {
@@ -73,7 +79,7 @@ std::vector<SpriteData> GalleryLayer::findAnimations() {
             int count = 0;
             while (ns.count(count + 1) != 0)
                 ++count;
-            if (count > 0) found.push_back({sheet, base, count});
+            if (count > 0) found.push_back({kept(sheet), kept(base), count});
         }
     }
     return found;
@@ -127,8 +133,8 @@ void GalleryLayer::showPage(int index) {
         float left = (i % columns) * cellW;
         float bottom = size.height - headerHeight - (i / columns + 1) * cellH;
 
-        std::string caption =
-            data.baseName + "\n" + data.sheet + " x" + std::to_string(data.frameCount);
+        std::string caption = std::string(data.baseName) + "\n" + std::string(data.sheet) + " x" +
+                              std::to_string(data.frameCount);
         engine::Label* label =
             engine::Label::createWithTTF(caption, galleryFont, textSize,
                                          engine::TextHAlignment::CENTER, (cellW - 2) / textScale);

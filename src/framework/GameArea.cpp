@@ -9,6 +9,11 @@
 
 namespace {
 
+constexpr std::size_t enemyRoom = 128;
+constexpr std::size_t pickupRoom = 16;
+constexpr std::size_t bulletRoom = 256;
+constexpr std::size_t partyRoom = 8;
+
 // Each list keeps the children's draw order, so a binary search on the same key finds a place.
 template <typename T> void insertInOrder(std::vector<T*>& list, T* member) {
     list.insert(std::upper_bound(list.begin(), list.end(), member, engine::Node::drawsBefore),
@@ -47,6 +52,11 @@ GameArea::~GameArea() {
 
 void GameArea::postConstruct() {
     currentGameArea = this;
+    // Room for the busiest moment of a wave, so keeping the lists allocates nothing in play.
+    enemies.reserve(enemyRoom);
+    pickups.reserve(pickupRoom);
+    bullets.reserve(bulletRoom);
+    party.reserve(partyRoom);
 }
 
 void GameArea::didPlaceChild(engine::Node* child, bool reordered) {

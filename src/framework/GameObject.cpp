@@ -1,6 +1,7 @@
 #include "framework/GameObject.h"
 
 #include "framework/GameSprite.h"
+#include "framework/ScratchList.h"
 #include "state/GameState.h"
 
 #include "engine/Texture.h"
@@ -60,38 +61,27 @@ void GameObject::setGameSprite(GameSprite* other) {
     gameSprite->setSpriteFrames(other->getSpriteFrames());
 }
 
-namespace {
-
-// The child lists a touch is handed down, one per depth of the tree. Kept between touches so a
-// tap allocates nothing once the deepest, widest tree has been seen.
-std::vector<std::vector<engine::Node*>>& touchSnapshots() {
-    static std::vector<std::vector<engine::Node*>> lists;
-    return lists;
-}
-std::size_t touchDepth = 0;
-
-} // namespace
-
 void GameObject::dispatchTouch(engine::Touch* touch, engine::Event* event, Hook global, Hook local,
                                void (GameObject::*recurse)(engine::Touch*, engine::Event*)) {
     (this->*global)(touch, event);
     engine::Vec2 p = convertToNodeSpace(touch->getLocation());
     if (gameSprite->getCollisionBox().containsPoint(p)) (this->*local)(touch, event);
-    // Hold references: a handler may remove any of these from the tree. The list is reached by
-    // index each time, as a deeper call may grow the list of lists and move it.
-    std::vector<std::vector<engine::Node*>>& lists = touchSnapshots();
-    std::size_t depth = touchDepth++;
-    if (lists.size() <= depth) lists.resize(depth + 1);
-    lists[depth].assign(getChildren().begin(), getChildren().end());
-    for (engine::Node* n : lists[depth])
+    dispatchToChildren(this, touch, event, recurse);
+}
+
+void GameObject::dispatchToChildren(engine::Node* parent, engine::Touch* touch,
+                                    engine::Event* event,
+                                    void (GameObject::*dispatch)(engine::Touch*, engine::Event*)) {
+    // Hold references: a handler may remove any of these from the tree.
+    ScratchList<engine::Node*> snapshot;
+    std::vector<engine::Node*>& children = snapshot.get();
+    children.assign(parent->getChildren().begin(), parent->getChildren().end());
+    for (engine::Node* n : children)
         n->retain();
-    for (std::size_t i = 0; i < lists[depth].size(); ++i)
-        if (auto* child = dynamic_cast<GameObject*>(lists[depth][i]))
-            (child->*recurse)(touch, event);
-    for (engine::Node* n : lists[depth])
+    for (engine::Node* n : children)
+        if (auto* child = dynamic_cast<GameObject*>(n)) (child->*dispatch)(touch, event);
+    for (engine::Node* n : children)
         n->release();
-    lists[depth].clear();
-    --touchDepth;
 }
 
 void GameObject::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {

@@ -46,6 +46,9 @@ public:
     void handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event);
     void handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event);
     void handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event* event);
+    // The same dispatch to every GameObject child of `parent` (a layer hands its touches down so).
+    static void dispatchToChildren(engine::Node* parent, engine::Touch* touch, engine::Event* event,
+                                   void (GameObject::*dispatch)(engine::Touch*, engine::Event*));
 
 protected:
     // For the stepping rule: run step(dt) unless the world is paused.

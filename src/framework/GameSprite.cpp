@@ -41,12 +41,12 @@ public:
         }
     };
 
-    const std::vector<engine::SpriteFrame*>& get(const std::string& sheet,
-                                                 const std::string& baseName, int frameCount) {
+    const std::vector<engine::SpriteFrame*>& get(std::string_view sheet, std::string_view baseName,
+                                                 int frameCount) {
         forgetIfFramesChanged();
         auto found = lists.find(KeyView{sheet, baseName, frameCount});
         if (found != lists.end()) return found->second;
-        GameSprite::cacheSprites(sheet);
+        GameSprite::cacheSprites(std::string(sheet));
         std::vector<engine::SpriteFrame*> list;
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
         for (int n = 1; n <= frameCount; ++n) {
@@ -63,7 +63,9 @@ public:
         }
         // Loading the sheet may itself have replaced frames other lists hold.
         forgetIfFramesChanged();
-        return lists.emplace(Key{sheet, baseName, frameCount}, std::move(list)).first->second;
+        return lists
+            .emplace(Key{std::string(sheet), std::string(baseName), frameCount}, std::move(list))
+            .first->second;
     }
 
 private:
@@ -130,7 +132,7 @@ void GameSprite::showFrame(int index) {
     if (index >= 0 && index < getNumberOfFrames()) setSpriteFrame(frames[index]);
 }
 
-void GameSprite::setSprite(const std::string& sheet, const std::string& baseName, int frameCount) {
+void GameSprite::setSprite(std::string_view sheet, std::string_view baseName, int frameCount) {
     setFrameList(animationLists().get(sheet, baseName, frameCount));
     showFrame(0);
     frameIndex = 0;

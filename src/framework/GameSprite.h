@@ -27,7 +27,7 @@ public:
     // A plain engine sprite showing one frame of a sheet.
     static engine::Sprite* loadSprite(const std::string& sheet, const std::string& frameName);
 
-    void setSprite(const std::string& sheet, const std::string& baseName, int frameCount);
+    void setSprite(std::string_view sheet, std::string_view baseName, int frameCount);
     void setSprite(const SpriteData& data);
     // Takes the look of an engine sprite as a one-frame animation.
     void setSprite(engine::Sprite* sprite);

@@ -45,15 +45,6 @@ constexpr UnlockRule unlockRules[] = {
     {0, 4, false, 2}, {1, 2, false, 3}, {2, 1, false, 4}, {3, 1, false, 6},
 };
 
-void dispatchToChildren(engine::Node* level, engine::Touch* touch, engine::Event* event,
-                        void (GameObject::*dispatch)(engine::Touch*, engine::Event*)) {
-    std::vector<engine::Node*> snapshot(level->getChildren().begin(), level->getChildren().end());
-    for (engine::Node* n : snapshot) n->retain();
-    for (engine::Node* n : snapshot)
-        if (auto* object = dynamic_cast<GameObject*>(n)) (object->*dispatch)(touch, event);
-    for (engine::Node* n : snapshot) n->release();
-}
-
 void storeTouch(const engine::Touch* touch) {
     GameState* state = GameState::getInstance();
     state->lastTouchX = touch->getLocation().x;
@@ -150,12 +141,12 @@ void Level::resumeFromPause() {
 
 void Level::handleTouchStartCollisionBox(engine::Touch* touch, engine::Event* event) {
     storeTouch(touch);
-    dispatchToChildren(this, touch, event, &GameObject::handleTouchStartCollisionBox);
+    GameObject::dispatchToChildren(this, touch, event, &GameObject::handleTouchStartCollisionBox);
 }
 
 void Level::handleTouchEndCollisionBox(engine::Touch* touch, engine::Event* event) {
     storeTouch(touch);
-    dispatchToChildren(this, touch, event, &GameObject::handleTouchEndCollisionBox);
+    GameObject::dispatchToChildren(this, touch, event, &GameObject::handleTouchEndCollisionBox);
 }
 
 void Level::handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event*) {

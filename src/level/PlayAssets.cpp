@@ -5,6 +5,7 @@
 #include "allies/voice/AllyHurtSoundSet.h"
 #include "allies/voice/AllyInGameTauntSoundSet.h"
 #include "allies/voice/AllyReloadingSoundSet.h"
+#include "enemies/BossLineSet.h"
 #include "enemies/EnemySpriteData.h"
 #include "enemies/HeadCatSoundSet.h"
 #include "framework/GameSprite.h"
@@ -16,15 +17,39 @@
 
 #include <string>
 
+void PlayAssets::preloadSheet(const char* sheet) {
+    engine::SpriteFrameCache::getInstance()->preloadSpriteFramesWithFile(sheet);
+}
+
 void PlayAssets::preloadForWave(int zone, int wave) {
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : sharedSheets)
-        frames->preloadSpriteFramesWithFile(sheet);
+    preloadShared();
     // Waves that borrow all their scenery have no sheet of their own.
     std::string waveSheet =
         "level_zone" + std::to_string(zone + 1) + "_wave" + std::to_string(wave + 1) + ".plist";
     if (engine::FileUtils::getInstance()->isFileExist(waveSheet))
-        frames->preloadSpriteFramesWithFile(waveSheet);
+        engine::SpriteFrameCache::getInstance()->preloadSpriteFramesWithFile(waveSheet);
+
+    for (const BossWave& boss : bossWaves) {
+        if (boss.zone != zone || boss.wave != wave) continue;
+        for (const char* sheet : boss.sheets)
+            if (sheet != nullptr) preloadSheet(sheet);
+        // The bosses share some of their lines, so all of them are ready for any boss.
+        engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+        for (const char* sound : bossSounds)
+            audio->preloadEffect(sound);
+        BossLineSet::forEachFile([audio](const std::string& file) { audio->preloadEffect(file); });
+    }
+}
+
+void PlayAssets::preloadForSurvival() {
+    preloadShared();
+    for (const char* sheet : survivalSheets)
+        preloadSheet(sheet);
+}
+
+void PlayAssets::preloadShared() {
+    for (const char* sheet : sharedSheets)
+        preloadSheet(sheet);
 
     for (const SpriteData* animation : EnemySpriteData::all())
         GameSprite::preloadAnimation(*animation);

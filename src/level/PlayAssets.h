@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 // What a played screen may show or sound once play is under way: its sheets (with their
@@ -11,10 +12,26 @@ public:
     PlayAssets() = delete;
 
     // The sheets and sounds waves share, then the sheet named after the wave (its scenery) when
-    // the pack has one.
+    // the pack has one, and a boss wave's sheets and voice lines.
     static void preloadForWave(int zone, int wave);
+    // The shared ones and the scenery survival borrows from the career's waves.
+    static void preloadForSurvival();
+
+    // A wave with a boss (zone and wave counted from 0) and the sheets its boss is drawn from.
+    struct BossWave {
+        int zone;
+        int wave;
+        std::array<const char*, 5> sheets;
+    };
 
     // The tables (PlayAssetsData.cpp).
     static const std::span<const char* const> sharedSheets;
     static const std::span<const char* const> sharedSounds;
+    static const std::span<const char* const> bossSounds;
+    static const std::span<const char* const> survivalSheets;
+    static const std::span<const BossWave> bossWaves;
+
+private:
+    static void preloadShared();
+    static void preloadSheet(const char* sheet);
 };

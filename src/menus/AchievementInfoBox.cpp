@@ -78,7 +78,7 @@ void AchievementInfoBox::setAchievementData(const AchievementData& record) {
     const GameState* state = GameState::getInstance();
     bool earned = state->achievementUnlocked[record.id];
     if (shown->achievementIcon != nullptr) {
-        shown->achievementIcon->setSpriteFrame(record.icon.baseName + "1");
+        shown->achievementIcon->setSpriteFrame(std::string(record.icon.baseName) + "1");
         shown->achievementIcon->setColor(earned ? engine::Color3B{255, 255, 255} : lockedTint);
     }
     if (shown->achievementTitleLabel != nullptr)

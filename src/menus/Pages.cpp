@@ -325,7 +325,7 @@ void Pages::showPage() {
     if (nextArrow != nullptr) nextArrow->setEnabled(hasNextAlly());
 
     if (id != shownId) {
-        showFrame(picture, shown.portrait.baseName);
+        showFrame(picture, std::string(shown.portrait.baseName));
         showFrame(namePlate, "allyStoreName" + std::to_string(id));
         if (priceLabel != nullptr) priceLabel->setString("\xC2\xA3" + std::to_string(shown.price));
         for (int i = 0; i < 3; ++i) {

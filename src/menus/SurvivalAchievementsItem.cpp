@@ -53,7 +53,7 @@ void SurvivalAchievementsItem::setAchievement(const AchievementData& data) {
     achievementId = data.id;
     if (titleLabel != nullptr) titleLabel->setString(data.title);
     if (icon != nullptr) {
-        icon->setSpriteFrame(data.icon.baseName + "1");
+        icon->setSpriteFrame(std::string(data.icon.baseName) + "1");
         bool earned = GameState::getInstance()->achievementUnlocked[data.id];
         icon->setColor(earned ? engine::Color3B{255, 255, 255} : AchievementInfoBox::lockedTint);
     }

@@ -4,6 +4,7 @@
 #include "framework/SpriteData.h"
 #include "framework/VisualConstants.h"
 #include "player/BulletImpact.h"
+#include "player/BulletPool.h"
 
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
@@ -58,12 +59,10 @@ void Bullet::leaveParent() {
 
 void Bullet::impact(GameObject*) {
     if (engine::Node* parent = getParent()) {
-        BulletImpact* burst = BulletImpact::create();
-        if (burst != nullptr) {
-            burst->setPosition(getPosition());
-            parent->addChild(burst, getLocalZOrder());
-            burst->postConstruct();
-        }
+        BulletImpact* burst = BulletPool::getInstance()->getBurst();
+        burst->setPosition(getPosition());
+        parent->addChild(burst, getLocalZOrder());
+        burst->postConstruct();
     }
     if (!isPenetrating()) leaveParent();
 }

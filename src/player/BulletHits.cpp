@@ -15,6 +15,9 @@ engine::Rect worldBox(const Bullet* bullet, const engine::AffineTransform& paren
     return {parentToWorld.apply(bullet->getNodeToParentTransform().apply(inBullet)), box.size};
 }
 
+// More shots than the busiest wave has in flight.
+constexpr std::size_t shotRoom = 256;
+
 void placeAll(const engine::Node* parent, std::vector<BulletHits::Placed>& out) {
     out.clear();
     engine::AffineTransform parentToWorld = parent->getNodeToWorldTransform();
@@ -47,6 +50,7 @@ public:
         }
         return placed;
     }
+    void reserve(std::size_t shots) { placed.reserve(shots); }
 
 private:
     // Only compared, never followed: a new area at a freed one's address comes with new shots.
@@ -64,8 +68,14 @@ AreaBullets& areaBullets() {
 
 } // namespace
 
-void BulletHits::collectOverlapping(GameObject* target, engine::Node* parent) {
-    overlapping.clear();
+void BulletHits::reserveForBusyArea() {
+    areaBullets().reserve(shotRoom);
+    // A hit may set off a scan of its own (a blast's targets) while the first is still open.
+    ScratchList<Bullet*>::reserve(2, shotRoom);
+}
+
+void BulletHits::collectOverlapping(GameObject* target, engine::Node* parent,
+                                    std::vector<Bullet*>& overlapping) {
     const GameSprite* sprite = target->getGameSprite();
     const engine::Rect& box = sprite->getCollisionBox();
     engine::Rect targetBox(sprite->convertToWorldSpace(box.origin), box.size);

@@ -2,6 +2,7 @@
 
 #include "framework/GameObject.h"
 #include "framework/GameSprite.h"
+#include "framework/ScratchList.h"
 #include "player/Bullet.h"
 
 #include <algorithm>
@@ -46,7 +47,9 @@ public:
     template <typename OnHit>
     int forEachHitAmong(engine::Node* parent, GameObject* target, OnHit&& onHit) {
         if (parent == nullptr || target == nullptr) return 0;
-        collectOverlapping(target, parent);
+        ScratchList<Bullet*> scratch;
+        std::vector<Bullet*>& overlapping = scratch.get();
+        collectOverlapping(target, parent, overlapping);
         int hits = 0;
         for (Bullet* bullet : overlapping) {
             // An earlier hit this step may have taken it out of play.
@@ -58,9 +61,11 @@ public:
             onHit(*bullet);
             ++hits;
         }
-        overlapping.clear();
         return hits;
     }
+
+    // Makes room at set-up for the busiest area, so that no scan allocates in play.
+    static void reserveForBusyArea();
 
     // Forgets the penetrating flights that already went through (a target brought back).
     void clear() { hitShots.clear(); }
@@ -72,7 +77,8 @@ public:
     };
 
 private:
-    void collectOverlapping(GameObject* target, engine::Node* parent);
+    void collectOverlapping(GameObject* target, engine::Node* parent,
+                            std::vector<Bullet*>& overlapping);
     bool hasHit(uint64_t shot) const {
         return std::find(hitShots.begin(), hitShots.end(), shot) != hitShots.end();
     }
@@ -81,6 +87,5 @@ private:
     // Penetrating flights that already landed, by shot id: ring bullets come back as new shots.
     std::vector<uint64_t> hitShots;
     // Kept between steps so a scan allocates only while the area is at its busiest yet.
-    std::vector<Bullet*> overlapping;
     std::vector<Placed> otherParentShots;
 };

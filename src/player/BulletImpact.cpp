@@ -7,7 +7,11 @@ BulletImpact* BulletImpact::create() {
 }
 
 void BulletImpact::postConstruct() {
-    getGameSprite()->setSprite("sprite_bullets", "bulletImpact", 6);
+    GameSprite* sprite = getGameSprite();
+    sprite->setSprite("sprite_bullets", "bulletImpact", 6);
+    // Leaving the last parent ended the animation and cleaned its callbacks up.
+    sprite->setAnimationFinishedCallbackObject(this);
+    sprite->scheduleUpdate();
 }
 
 void BulletImpact::animationEnd() {

@@ -2,6 +2,7 @@
 
 #include "framework/GameSprite.h"
 #include "player/Bullet.h"
+#include "player/BulletImpact.h"
 
 BulletPool* BulletPool::getInstance() {
     if (instance == nullptr) {
@@ -19,14 +20,21 @@ bool BulletPool::init() {
         if (bullet == nullptr) return false;
         bullet->retain();
     }
+    for (BulletImpact*& burst : bursts) {
+        burst = BulletImpact::create();
+        if (burst == nullptr) return false;
+        burst->retain();
+    }
     for (int id = 0; id < WeaponData::weaponCount; ++id)
-        firstFrameNames[id] = WeaponData::weaponData[id].bulletSprite.baseName + "1";
+        firstFrameNames[id] = std::string(WeaponData::weaponData[id].bulletSprite.baseName) + "1";
     return true;
 }
 
 BulletPool::~BulletPool() {
     for (Bullet* bullet : bullets)
         if (bullet != nullptr) bullet->release();
+    for (BulletImpact* burst : bursts)
+        if (burst != nullptr) burst->release();
     if (instance == this) instance = nullptr;
 }
 
@@ -46,4 +54,11 @@ Bullet* BulletPool::getBullet(int weaponId) {
     }
     sprite->setAnchorPoint({0, 0.5f});
     return bullet;
+}
+
+BulletImpact* BulletPool::getBurst() {
+    BulletImpact* burst = bursts[nextBurst];
+    nextBurst = (nextBurst + 1) % burstCount;
+    if (burst->getParent() != nullptr) burst->removeFromParent();
+    return burst;
 }

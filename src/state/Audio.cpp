@@ -19,11 +19,11 @@ void Audio::applyMusicVolume() {
     engine::AudioEngine::getInstance()->setBackgroundMusicVolume(musicVolume());
 }
 
-void Audio::playEffect(const std::string& file, float gain, float pitch) {
+void Audio::playEffect(std::string_view file, float gain, float pitch) {
     engine::AudioEngine::getInstance()->playEffect(file, false, pitch, 0.0f, gain);
 }
 
-void Audio::playBackground(const std::string& file) {
+void Audio::playBackground(std::string_view file) {
     applyMusicVolume();
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     audio->stopBackgroundMusic();
@@ -46,39 +46,39 @@ bool Audio::isPlayingBackground() {
     return engine::AudioEngine::getInstance()->isBackgroundMusicPlaying();
 }
 
-void Audio::playWeapon(const std::string& file) {
+void Audio::playWeapon(std::string_view file) {
     playEffect(file, masterVolume * weaponBaseVolume);
 }
 
-void Audio::playExplosion(const std::string& file) {
+void Audio::playExplosion(std::string_view file) {
     playEffect(file, masterVolume * explosionBaseVolume);
 }
 
-void Audio::playDialogue(const std::string& file) {
+void Audio::playDialogue(std::string_view file) {
     playEffect(file, masterVolume * dialogueBaseVolume);
 }
 
-void Audio::playEnemy(const std::string& file) {
+void Audio::playEnemy(std::string_view file) {
     playEffect(file, masterVolume * enemyBaseVolume * dialogueBaseVolume);
 }
 
-void Audio::playPowerup(const std::string& file) {
+void Audio::playPowerup(std::string_view file) {
     playEffect(file, masterVolume * powerupBaseVolume);
 }
 
-void Audio::playMenuSfx(const std::string& file) {
+void Audio::playMenuSfx(std::string_view file) {
     playEffect(file, masterVolume * menuSfxBaseVolume);
 }
 
-void Audio::play(const std::string& file) {
+void Audio::play(std::string_view file) {
     playEffect(file, masterVolume);
 }
 
-void Audio::play(const std::string& file, float volume) {
+void Audio::play(std::string_view file, float volume) {
     playEffect(file, masterVolume * volume * masterVolume);
 }
 
-void Audio::play(const std::string& file, float volume, float pitch) {
+void Audio::play(std::string_view file, float volume, float pitch) {
     playEffect(file, masterVolume * volume, pitch);
 }
 

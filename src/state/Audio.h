@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 // Every sound of the game goes through here, sorted into categories that each have a base
 // volume; one master volume scales them all. Music uses the sound engine's single looping
@@ -33,24 +33,24 @@ public:
     static float menuSfxBaseVolume;
 
     // Always restarts the track, even when the same file already plays.
-    static void playBackground(const std::string& file);
+    static void playBackground(std::string_view file);
     // Keeps the loaded music, so the next start of the same track is quick.
     static void stopBackground();
     static void pauseBackground();
     static void resumeBackground();
     static bool isPlayingBackground();
 
-    static void playWeapon(const std::string& file);
-    static void playExplosion(const std::string& file);
-    static void playDialogue(const std::string& file);
+    static void playWeapon(std::string_view file);
+    static void playExplosion(std::string_view file);
+    static void playDialogue(std::string_view file);
     // The dialogue level scales cat sounds as well.
-    static void playEnemy(const std::string& file);
-    static void playPowerup(const std::string& file);
-    static void playMenuSfx(const std::string& file);
-    static void play(const std::string& file);
+    static void playEnemy(std::string_view file);
+    static void playPowerup(std::string_view file);
+    static void playMenuSfx(std::string_view file);
+    static void play(std::string_view file);
     // The master volume counts twice here, unlike the three-argument form.
-    static void play(const std::string& file, float volume);
-    static void play(const std::string& file, float volume, float pitch);
+    static void play(std::string_view file, float volume);
+    static void play(std::string_view file, float volume, float pitch);
 
     // Both also apply the new music volume at once.
     static void setBackgroundVolume(float volume);
@@ -60,5 +60,5 @@ public:
 private:
     static float musicVolume();
     static void applyMusicVolume();
-    static void playEffect(const std::string& file, float gain, float pitch = 1.0f);
+    static void playEffect(std::string_view file, float gain, float pitch = 1.0f);
 };

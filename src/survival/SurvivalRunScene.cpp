@@ -11,6 +11,7 @@
 #include "hud/SurvivalStartNotification.h"
 #include "level/EnemySpawner.h"
 #include "level/PlayArea.h"
+#include "level/PlayAssets.h"
 #include "menus/KMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/OptionsScene.h"
@@ -34,6 +35,7 @@ constexpr const char* leavePicture = "backToMenuButton";
 } // namespace
 
 void SurvivalRunScene::onCreate() {
+    PlayAssets::preloadForSurvival();
     GameState* state = GameState::getInstance();
     state->gameMode = 1;
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;

@@ -314,3 +314,50 @@ TEST_F(RenderTest, BoundingBoxAndNodeSpaceFollowAnchorScaleRotationAndFlip) {
 }
 
 } // namespace
+
+TEST_F(RenderTest, SpritesOfOneSheetEachKeepTheirOwnTintWhateverWasDrawnBefore) {
+    // One texture under every sprite: a tint set for one draw must not leak into the next.
+    SpriteFrame* white = solid('W', 8);
+    Node* root = Node::create();
+    auto place = [&](float x, float y, Color3B color, float rotation) {
+        Sprite* s = Sprite::createWithSpriteFrame(white);
+        s->setPosition(x, y);
+        s->setColor(color);
+        s->setRotation(rotation);
+        root->addChild(s);
+    };
+    place(8, 8, {255, 0, 0}, 0);
+    place(24, 8, {255, 255, 255}, 0);
+    place(40, 8, {0, 0, 255}, 30);
+    place(56, 8, {255, 255, 255}, 0);
+    place(8, 40, {0, 255, 0}, 90);
+    place(24, 40, {255, 255, 255}, 30);
+    place(40, 40, {255, 255, 255}, 90);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        canvas.draw(root);
+        EXPECT_EQ(
+            std::string({canvas.letterAt(8, 8), canvas.letterAt(24, 8), canvas.letterAt(40, 8),
+                         canvas.letterAt(56, 8), canvas.letterAt(8, 40), canvas.letterAt(24, 40),
+                         canvas.letterAt(40, 40)}),
+            "RWBWGWW");
+    }
+}
+
+TEST_F(RenderTest, ATexturePreparedAtSetUpIsUploadedAsTheNextFrameBegins) {
+    Texture* prepared = PixelCanvas::makeTexture({"RR", "RR"});
+    Texture* other = PixelCanvas::makeTexture({"GG", "GG"});
+    prepared->retain();
+    other->retain();
+    // Prepared and gone before any frame: nothing is left to upload.
+    PixelCanvas::makeTexture({"BB", "BB"})->prepareForDrawing();
+    AutoreleasePool::getInstance().drain();
+    prepared->prepareForDrawing();
+    SDL_Renderer* sdl = canvas.renderer().sdlRenderer();
+    EXPECT_FALSE(prepared->isMadeFor(sdl));
+    canvas.draw(Node::create());
+    EXPECT_TRUE(prepared->isMadeFor(sdl));
+    EXPECT_FALSE(other->isMadeFor(sdl)) << "only what was asked for is uploaded";
+    prepared->release();
+    other->release();
+}

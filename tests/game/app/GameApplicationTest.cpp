@@ -36,7 +36,7 @@ TEST(GameApplicationTest, TheBackgroundStopsTheWaveAndTheMusicAndTheForegroundGo
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     driver.step(300);
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
-    std::string track = audio->getBackgroundMusicFile();
+    std::string track(audio->getBackgroundMusicFile());
     ASSERT_TRUE(audio->isBackgroundMusicPlaying());
     std::vector<EnemySpawner*> spawners = GameArea::childrenOfKind<EnemySpawner>();
     ASSERT_EQ(spawners.size(), 1u);

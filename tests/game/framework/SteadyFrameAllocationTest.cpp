@@ -1,5 +1,7 @@
 // A wave in full swing, stepped and drawn as the game runs it, makes no heap allocation on a
-// frame where nothing new comes into play, and only a few when a shot is fired.
+// frame where nothing new comes into play, and hardly any when a shot is fired: set-up has made
+// room for the working lists, the shots and their bursts come from rings, and sounds are played
+// by names the sound engine already holds.
 #include "app/AllocationCounter.h"
 #include "app/AutoPlayer.h"
 #include "state/GameState.h"
@@ -54,8 +56,21 @@ TEST(SteadyFrameAllocationTest, WalkingFramesAllocateNothingAndShotsOnlyAFew) {
     for (std::size_t i = 0; i < shooting.size(); i += 4)
         shotFrames.push_back(shooting[i]);
     std::sort(shotFrames.begin(), shotFrames.end());
-    EXPECT_LE(shotFrames[shotFrames.size() / 2], 6u);
-    EXPECT_LE(shotFrames[shotFrames.size() * 9 / 10], 10u);
+    EXPECT_EQ(shotFrames[shotFrames.size() / 2], 0u);
+    EXPECT_LE(shotFrames[shotFrames.size() * 9 / 10], 3u);
+}
+
+TEST(SteadyFrameAllocationTest, TheFirstShotOfAWaveFindsItsRoomMadeAtSetUp) {
+    HeadlessDriver driver;
+    ASSERT_TRUE(driver.startScreen("wave:1-1"));
+    allocationsPerFrame(driver, 30, [](int) {});
+    GameState* state = GameState::getInstance();
+    state->weaponAmmoInClip[state->equippedWeaponId] = 10;
+    // The tap, the shot, its sound and the scan for hits, the first of each in the wave.
+    std::vector<uint64_t> firstShot =
+        allocationsPerFrame(driver, 1, [&](int) { driver.tap(250, 100); });
+    ASSERT_EQ(state->weaponAmmoInClip[state->equippedWeaponId], 9) << "the tap fired no shot";
+    EXPECT_LE(firstShot[0], 2u);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ protected:
         for (const engine::AudioCall& call : driver.sounds()) {
             EXPECT_FLOAT_EQ(call.gain, Audio::masterVolume * Audio::dialogueBaseVolume)
                 << call.file << " is not played as dialogue";
-            files.push_back(call.file);
+            files.emplace_back(call.file);
         }
         return files;
     }

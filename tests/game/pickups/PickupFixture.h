@@ -68,7 +68,7 @@ protected:
     std::vector<std::string> effectsPlayed() const {
         std::vector<std::string> out;
         for (const engine::AudioCall& call : driver.sounds())
-            if (call.kind == engine::AudioCall::Kind::EFFECT) out.push_back(call.file);
+            if (call.kind == engine::AudioCall::Kind::EFFECT) out.emplace_back(call.file);
         return out;
     }
 

@@ -416,3 +416,17 @@ TEST_F(BulletTest, EachTargetSeesTheBulletsInPlayAtTheMomentItLooks) {
     EXPECT_EQ(landed(rider), std::vector<Bullet*>{riding});
     EXPECT_EQ(landed(second), std::vector<Bullet*>{fresh});
 }
+
+TEST_F(BulletTest, BurstsFromTheRingPlayAndLeaveEachTimeTheRingComesRound) {
+    TestTarget* target = addTarget(200, 80);
+    // Enough hits for every burst of the ring to be placed twice over.
+    for (int shot = 0; shot < 2 * BulletPool::burstCount + 3; ++shot) {
+        fire(PISTOL, 190, 90, 0);
+        driver.step();
+        ASSERT_FALSE(driver.findAll<BulletImpact>().empty()) << "no burst for shot " << shot;
+    }
+    EXPECT_EQ(target->damage.size(), static_cast<std::size_t>(2 * BulletPool::burstCount + 3));
+    // A burst placed again animates again, so each one leaves once it has played.
+    driver.step(40);
+    EXPECT_TRUE(driver.findAll<BulletImpact>().empty());
+}
