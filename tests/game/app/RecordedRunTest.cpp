@@ -75,7 +75,7 @@ struct RecordedRun {
 const RecordedRun runs[] = {
     {"won-1-1", [](const auto& f) { return !f["waveEnds"].empty() && passes(f, "MidWaveScene"); }},
     {"death-and-retry",
-     [](const auto& f) { return f["deaths"] >= 1 && passes(f, "Zone2Wave5Scene", 2); }},
+     [](const auto& f) { return f["deaths"] >= 1 && passes(f, "Zone3Wave5Scene", 2); }},
     {"shopping-trip", [](const auto& f) { return passes(f, "WeaponMenu") && f["money"] < 600; }},
     {"boss-fight",
      [](const auto& f) { return !f["waveEnds"].empty() && passes(f, "CutsceneScene"); }},
