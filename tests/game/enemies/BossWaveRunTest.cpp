@@ -109,10 +109,12 @@ TEST_P(BossWaveRunTest, TheBotBeatsTheBossAndTheWaveEndsOnceWithTomStanding) {
 // What a player has by each boss, from the shop's prices, what the waves before pay (about 1900
 // by wave 1-5, 5400 by 2-5, 11600 by 3-5, 17000 by 4-5) and what each wave unlocks: the guns
 // bought and the light escort hired. The gun taken in is the one that does best there: against
-// the first two bosses the pistol, whose single round bursts a money bag or cuts into a 400-point
-// car where the machine guns need two rounds for one of its; the rifle's charged beam later on.
-// From the third boss on the bot does not come through alive (see the notes), so Tom plays unhurt
-// there and the test holds the fight to its end.
+// the first two bosses the pistol (one round bursts a money bag and takes a quarter off a thrown
+// car, where the Dual Uzi needs two and eight), the SPAZ against the third, the laser rifle's
+// charged beam after that.
+// From the third boss on the bot does not come through alive (the rooftop cars come down too steep
+// for the arm, the laser bursts land faster than it can shoot them down, the final fight is long),
+// so Tom plays unhurt there and the test holds the fight to its end.
 const BossWave bossWaves[] = {
     {"zone1", "1-5", 0, {0, 1}, 0, 6, 6500, 24000, false},
     {"zone2", "2-5", 1, {0, 1, 2, 3}, 0, 8, 7000, 50000, false},
