@@ -45,6 +45,20 @@ protected:
         return placed;
     }
 
+    // A final boss landed and standing, then with its first two bars emptied: its last stage.
+    Boss5Enemy* finalBossInItsLastStage() {
+        Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
+        EXPECT_TRUE(stepUntil(
+            [&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
+        for (int stage = 0; stage < 2; ++stage) {
+            state->bossHealth = 0;
+            driver.step();
+            driver.stepSeconds(3.1f);
+        }
+        EXPECT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
+        return boss;
+    }
+
     // A round of `strength` into the middle of the on-screen part of `target`'s collision box.
     Bullet* shootAtBox(GameObject* target, int strength = 100) {
         const engine::Rect& box = target->getGameSprite()->getCollisionBox();
@@ -202,14 +216,7 @@ TEST_F(BigBossTest, TheFinalBossShrugsOffBlastsAndIsPushedBackByHitsInItsLastSta
 }
 
 TEST_F(BigBossTest, TheFinalBossReachingTheLeftEdgeKillsTomAndBeatenItEndsTheWave) {
-    Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
-    ASSERT_TRUE(
-        stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
-    for (int stage = 0; stage < 2; ++stage) {
-        state->bossHealth = 0;
-        driver.step();
-        driver.stepSeconds(3.1f);
-    }
+    Boss5Enemy* boss = finalBossInItsLastStage();
     ASSERT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
     int ends = Level::getEndLevelCalls();
     state->bossHealth = 0;
@@ -218,14 +225,7 @@ TEST_F(BigBossTest, TheFinalBossReachingTheLeftEdgeKillsTomAndBeatenItEndsTheWav
     EXPECT_EQ(Level::getEndLevelCalls(), ends + 1);
 
     PlayableBase::invincible = false;
-    Boss5Enemy* second = startWith(Boss5Enemy::create(), 121, 30);
-    ASSERT_TRUE(stepUntil(
-        [&] { return second->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
-    for (int stage = 0; stage < 2; ++stage) {
-        state->bossHealth = 0;
-        driver.step();
-        driver.stepSeconds(3.1f);
-    }
+    Boss5Enemy* second = finalBossInItsLastStage();
     second->setPositionX(0.2f);
     driver.step(2);
     EXPECT_EQ(state->playerHealth, 0);
@@ -233,14 +233,8 @@ TEST_F(BigBossTest, TheFinalBossReachingTheLeftEdgeKillsTomAndBeatenItEndsTheWav
 }
 
 TEST_F(BigBossTest, AnUndyingTomThrowsTheWreckBackAndTheLastStageGoesOnToItsEnd) {
-    Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
-    ASSERT_TRUE(
-        stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_STAGE1_STANDING; }, 300));
-    for (int stage = 0; stage < 2; ++stage) {
-        state->bossHealth = 0;
-        driver.step();
-        driver.stepSeconds(3.1f);
-    }
+    Boss5Enemy* boss = finalBossInItsLastStage();
+    ASSERT_EQ(boss->getBossState(), Boss5Enemy::STATE_STAGE3);
     int ends = Level::getEndLevelCalls();
     int health = state->bossHealth;
     boss->setPositionX(0.2f);
