@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 uint64_t nextOrderOfArrival = 1;
-}
+constexpr std::size_t firstChildRoom = 4;
+} // namespace
 
 Node* Node::create() {
     return createAutoreleased<Node>();
@@ -67,6 +68,9 @@ void Node::insertChild(Node* child, int z, bool reordered) {
     child->localZOrder = z;
     child->orderOfArrival = nextOrderOfArrival++;
     // Newest last among equals: insert after every child with z <= the new one.
+    // Most nodes that get a child get two or three (a cat's body and tap icon): one room for a
+    // few, not a list regrown at the second child.
+    if (children.capacity() == 0) children.reserve(firstChildRoom);
     auto at = std::upper_bound(children.begin(), children.end(), z,
                                [](int zz, const Node* n) { return zz < n->localZOrder; });
     children.insert(at, child);

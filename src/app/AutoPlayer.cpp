@@ -29,11 +29,11 @@ engine::Vec2 screenCentre(const GameObject* object) {
 
 bool AutoPlayer::usePowerupInCrowd() {
     if (fight.catsNearerThan(crowdX) < crowdSize) return false;
-    std::vector<PowerupBar*> bars = GameArea::childrenOfKind<PowerupBar>();
-    if (bars.empty()) return false;
+    PowerupBar* bar = GameArea::firstChildOfKind<PowerupBar>();
+    if (bar == nullptr) return false;
     const GameState* state = GameState::getInstance();
     for (int slot = 0; slot < PowerupBar::slotCount; ++slot) {
-        Button* button = bars.front()->getSlotButton(slot);
+        Button* button = bar->getSlotButton(slot);
         if (button == nullptr || button->getState() == Button::STATE_DISABLED ||
             state->powerupHeld[slot] == PowerupType::POWERUP_NONE)
             continue;

@@ -36,6 +36,9 @@ void LevelEnemy::postConstruct() {
     groundY = getPositionY();
     gravity = gravityPull;
     setState(STATE_ALIVE);
+    // The hint only teaches the first kill: cats that come on after it never show one, so they
+    // are spared making it.
+    if (GameState::getInstance()->hasKilledEnemy) return;
     tapIcon = GameSprite::create();
     tapIcon->setSprite("sprite_ingame", "tapIcon", 2);
     tapIcon->setAnchorPoint({0.5f, 0});

@@ -56,6 +56,7 @@ public:
     bool hasDealtDamage() const { return damageDealt; }
     bool hasStartedAttack() const { return attackStarted; }
     float getGroundY() const { return groundY; }
+    // Null for a cat that came on after the first kill.
     GameSprite* getTapIcon() const { return tapIcon; }
 
 protected:

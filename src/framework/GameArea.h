@@ -38,6 +38,14 @@ public:
     static uint64_t getBulletListChanges() { return bulletListChanges; }
 
     // Direct children of the current area that are a T (or derive from one), in child order.
+    // The first child of the kind, or null; unlike childrenOfKind it makes no list.
+    template <typename T> static T* firstChildOfKind() {
+        if (currentGameArea == nullptr) return nullptr;
+        for (engine::Node* child : currentGameArea->getChildren())
+            if (T* match = dynamic_cast<T*>(child)) return match;
+        return nullptr;
+    }
+
     template <typename T> static std::vector<T*> childrenOfKind() {
         std::vector<T*> out;
         if (currentGameArea == nullptr) return out;

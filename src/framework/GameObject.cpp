@@ -58,7 +58,7 @@ void GameObject::setGameSprite(GameSprite* other) {
     gameSprite->setPosition(other->getPosition());
     if (gameSprite->getTexture() != nullptr) gameSprite->getTexture()->setAliasTexParameters();
     gameSprite->setOrigin(gameSprite->getOrigin());
-    gameSprite->setSpriteFrames(other->getSpriteFrames());
+    gameSprite->shareSpriteFrames(*other);
 }
 
 void GameObject::dispatchTouch(engine::Touch* touch, engine::Event* event, Hook global, Hook local,

@@ -17,8 +17,9 @@ namespace {
 
 // The frame lists of animations put together before, by sheet, base name and frame count, so
 // that putting an animation on again (a cat's death, Tom's next damage stage) builds no names
-// and no list. The frames belong to the sheet cache and are not retained here: whenever it drops
-// or replaces any frame, every list is built again.
+// and no list; the sprites showing an animation share its list. The frames belong to the sheet
+// cache and are not retained by the table: whenever the cache drops or replaces any frame, every
+// list is built again (sprites keep theirs, and the frames in it, until they change animation).
 class AnimationLists {
 public:
     struct Key {
@@ -41,8 +42,9 @@ public:
         }
     };
 
-    const std::vector<engine::SpriteFrame*>& get(std::string_view sheet, std::string_view baseName,
-                                                 int frameCount) {
+    using FrameList = std::shared_ptr<const std::vector<engine::SpriteFrame*>>;
+
+    const FrameList& get(std::string_view sheet, std::string_view baseName, int frameCount) {
         forgetIfFramesChanged();
         auto found = lists.find(KeyView{sheet, baseName, frameCount});
         if (found != lists.end()) return found->second;
@@ -58,13 +60,14 @@ public:
             if (engine::SpriteFrame* f = cache->getSpriteFrameByName(name)) list.push_back(f);
         }
         if (static_cast<int>(list.size()) != frameCount) {
-            incomplete = std::move(list);
+            incomplete = std::make_shared<const std::vector<engine::SpriteFrame*>>(std::move(list));
             return incomplete;
         }
         // Loading the sheet may itself have replaced frames other lists hold.
         forgetIfFramesChanged();
         return lists
-            .emplace(Key{std::string(sheet), std::string(baseName), frameCount}, std::move(list))
+            .emplace(Key{std::string(sheet), std::string(baseName), frameCount},
+                     std::make_shared<const std::vector<engine::SpriteFrame*>>(std::move(list)))
             .first->second;
     }
 
@@ -76,8 +79,8 @@ private:
         framesAsOf = now;
     }
 
-    std::map<Key, std::vector<engine::SpriteFrame*>, Less> lists;
-    std::vector<engine::SpriteFrame*> incomplete;
+    std::map<Key, FrameList, Less> lists;
+    FrameList incomplete;
     std::string name;
     uint64_t framesAsOf = engine::SpriteFrameCache::getFrameChanges();
 };
@@ -100,8 +103,7 @@ bool GameSprite::init() {
 }
 
 GameSprite::~GameSprite() {
-    for (engine::SpriteFrame* f : frames)
-        f->release();
+    setFrameList(nullptr);
 }
 
 void GameSprite::cacheSprites(const std::string& sheet) {
@@ -110,7 +112,12 @@ void GameSprite::cacheSprites(const std::string& sheet) {
 }
 
 void GameSprite::preloadAnimation(const SpriteData& data) {
-    animationLists().get(data.sheet, data.baseName, data.frameCount);
+    preloadAnimation(data.sheet, data.baseName, data.frameCount);
+}
+
+void GameSprite::preloadAnimation(std::string_view sheet, std::string_view baseName,
+                                  int frameCount) {
+    animationLists().get(sheet, baseName, frameCount);
 }
 
 engine::Sprite* GameSprite::loadSprite(const std::string& sheet, const std::string& frameName) {
@@ -118,18 +125,19 @@ engine::Sprite* GameSprite::loadSprite(const std::string& sheet, const std::stri
     return engine::Sprite::createWithSpriteFrameName(frameName);
 }
 
-void GameSprite::setFrameList(const std::vector<engine::SpriteFrame*>& list) {
-    if (&list == &frames) return;
-    for (engine::SpriteFrame* f : list)
-        f->retain();
-    for (engine::SpriteFrame* f : frames)
-        f->release();
-    // Into the room the last list had: a sprite changing animations allocates nothing.
-    frames.assign(list.begin(), list.end());
+void GameSprite::setFrameList(const FrameList& list) {
+    if (list == frames) return;
+    if (list)
+        for (engine::SpriteFrame* f : *list)
+            f->retain();
+    if (frames)
+        for (engine::SpriteFrame* f : *frames)
+            f->release();
+    frames = list;
 }
 
 void GameSprite::showFrame(int index) {
-    if (index >= 0 && index < getNumberOfFrames()) setSpriteFrame(frames[index]);
+    if (index >= 0 && index < getNumberOfFrames()) setSpriteFrame((*frames)[index]);
 }
 
 void GameSprite::setSprite(std::string_view sheet, std::string_view baseName, int frameCount) {
@@ -153,18 +161,24 @@ void GameSprite::setSprite(engine::Sprite* sprite) {
     if (frame != nullptr) setSpriteFrame(frame);
     setPosition(sprite->getPosition());
     if (getTexture() != nullptr) getTexture()->setAliasTexParameters();
-    setFrameList(frame != nullptr ? std::vector<engine::SpriteFrame*>{frame}
-                                  : std::vector<engine::SpriteFrame*>{});
+    setFrameList(frame != nullptr
+                     ? std::make_shared<const std::vector<engine::SpriteFrame*>>(1, frame)
+                     : nullptr);
     framePeriod = 1.0f / VisualConstants::defaultSpriteFramesPerSecond;
     setOrigin(origin);
 }
 
 engine::SpriteFrame* GameSprite::getSpriteFrame() const {
-    return frames.empty() ? nullptr : frames.front();
+    return getNumberOfFrames() == 0 ? nullptr : frames->front();
+}
+
+const std::vector<engine::SpriteFrame*>& GameSprite::getSpriteFrames() const {
+    static const std::vector<engine::SpriteFrame*> none;
+    return frames ? *frames : none;
 }
 
 void GameSprite::setSpriteFrames(const std::vector<engine::SpriteFrame*>& list) {
-    setFrameList(list);
+    setFrameList(std::make_shared<const std::vector<engine::SpriteFrame*>>(list));
 }
 
 void GameSprite::setFps(int fps) {
@@ -178,7 +192,7 @@ int GameSprite::getFps() const {
 }
 
 void GameSprite::setFrameIndex(int index) {
-    if (frames.empty() || index < 0) return;
+    if (getNumberOfFrames() == 0 || index < 0) return;
     frameIndex = index % getNumberOfFrames();
     showFrame(frameIndex);
 }

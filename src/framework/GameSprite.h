@@ -4,6 +4,7 @@
 
 #include "engine/Sprite.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     // Loads the sheet and puts the animation's frame list together now, so that the first
     // sprite to show it in play builds nothing.
     static void preloadAnimation(const SpriteData& data);
+    static void preloadAnimation(std::string_view sheet, std::string_view baseName, int frameCount);
     // A plain engine sprite showing one frame of a sheet.
     static engine::Sprite* loadSprite(const std::string& sheet, const std::string& frameName);
 
@@ -33,10 +35,12 @@ public:
     void setSprite(engine::Sprite* sprite);
     engine::Sprite* getSprite() { return this; }
     engine::SpriteFrame* getSpriteFrame() const;
-    std::vector<engine::SpriteFrame*> getSpriteFrames() const { return frames; }
+    const std::vector<engine::SpriteFrame*>& getSpriteFrames() const;
     // Replaces the frame list; the shown frame and the index stay as they are.
     void setSpriteFrames(const std::vector<engine::SpriteFrame*>& list);
-    int getNumberOfFrames() const { return static_cast<int>(frames.size()); }
+    // Plays the other sprite's frame list, shared rather than copied.
+    void shareSpriteFrames(const GameSprite& other) { setFrameList(other.frames); }
+    int getNumberOfFrames() const { return frames ? static_cast<int>(frames->size()) : 0; }
 
     // 0 stops the animation on the frame shown.
     void setFps(int fps);
@@ -62,10 +66,14 @@ public:
     void update(float dt) override;
 
 private:
-    void setFrameList(const std::vector<engine::SpriteFrame*>& list);
+    using FrameList = std::shared_ptr<const std::vector<engine::SpriteFrame*>>;
+    void setFrameList(const FrameList& list);
     void showFrame(int index);
 
-    std::vector<engine::SpriteFrame*> frames;
+    // Shared with the animation table and every sprite playing the same animation; never
+    // changed once made, so a sprite showing a cat costs no list of its own. Each frame is
+    // retained by every sprite holding the list, so a list outliving the sheet still draws.
+    FrameList frames;
     int frameIndex = 0;
     float frameTimer = 0;
     float framePeriod = 1.0f;

@@ -53,6 +53,11 @@ void PlayAssets::preloadShared() {
 
     for (const SpriteData* animation : EnemySpriteData::all())
         GameSprite::preloadAnimation(*animation);
+    for (const SpriteData& shot : sharedShots)
+        GameSprite::preloadAnimation(shot);
+    for (const WeaponData& weapon : WeaponData::weaponData)
+        if (!weapon.bulletSprite.baseName.empty())
+            GameSprite::preloadAnimation(weapon.bulletSprite);
 
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     for (const char* sound : sharedSounds)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/SpriteData.h"
+
 #include <array>
 #include <span>
 
@@ -27,6 +29,7 @@ public:
     // The tables (PlayAssetsData.cpp).
     static const std::span<const char* const> sharedSheets;
     static const std::span<const char* const> sharedSounds;
+    static const std::span<const SpriteData> sharedShots;
     static const std::span<const char* const> bossSounds;
     static const std::span<const char* const> survivalSheets;
     static const std::span<const BossWave> bossWaves;

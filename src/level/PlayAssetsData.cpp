@@ -17,6 +17,15 @@ constexpr std::array sheets{
     "level_zone1_wave1",    // the suburban road that waves of several zones run on
 };
 
+// Shots that have no weapon row: the cats' and the extra ones some weapons throw.
+constexpr std::array<SpriteData, 5> shots{{
+    {"sprite_bullets", "bulletHoverCatLaser", 1},
+    {"sprite_bullets", "basic", 1},
+    {"sprite_bullets", "soldierRocket", 1},
+    {"sprite_bullets", "bulletCleaver", 1},
+    {"sprite_bullets", "laserRifleBulletBig", 1},
+}};
+
 // Heard in any wave; the weapons' and the victims' lines come from their own tables.
 constexpr std::array sounds{
     "announcer_go.m4a",
@@ -78,6 +87,7 @@ constexpr std::array<PlayAssets::BossWave, 5> bosses{{
 
 const std::span<const char* const> PlayAssets::sharedSheets{sheets};
 const std::span<const char* const> PlayAssets::sharedSounds{sounds};
+const std::span<const SpriteData> PlayAssets::sharedShots{shots};
 const std::span<const char* const> PlayAssets::bossSounds{boss};
 const std::span<const char* const> PlayAssets::survivalSheets{survival};
 const std::span<const PlayAssets::BossWave> PlayAssets::bossWaves{bosses};

@@ -6,12 +6,17 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 
+#include <string>
+
 namespace {
 
 constexpr const char* sheet = "sprite_ingame";
+// Kept as strings: a bar comes on with every reload, and the longer name would be copied anew.
+const std::string backgroundFrame = "cooldownBackground1";
+const std::string pieFrame = "cooldown1";
 
 // A missing frame is reported by the cache; an empty sprite keeps the bar working unseen.
-engine::Sprite* frameOrEmpty(const char* frameName) {
+engine::Sprite* frameOrEmpty(const std::string& frameName) {
     engine::Sprite* sprite = GameSprite::loadSprite(sheet, frameName);
     return sprite != nullptr ? sprite : engine::Sprite::create();
 }
@@ -19,11 +24,11 @@ engine::Sprite* frameOrEmpty(const char* frameName) {
 } // namespace
 
 void CooldownBar::postConstruct() {
-    background = frameOrEmpty("cooldownBackground1");
+    background = frameOrEmpty(backgroundFrame);
     background->setAnchorPoint({0.5f, 0.5f});
     addChild(background, 0);
 
-    engine::Sprite* pie = frameOrEmpty("cooldown1");
+    engine::Sprite* pie = frameOrEmpty(pieFrame);
     pie->setAnchorPoint({0.5f, 0.5f});
     progress = engine::ProgressTimer::create(pie);
     progress->setType(engine::ProgressTimer::Type::RADIAL);

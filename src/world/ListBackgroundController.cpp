@@ -1,5 +1,6 @@
 #include "world/ListBackgroundController.h"
 
+#include "world/BackgroundSectionData.h"
 #include "world/SectionSetup.h"
 
 void ListBackgroundController::setList(std::initializer_list<const BackgroundSectionData*> list) {

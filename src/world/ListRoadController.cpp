@@ -1,5 +1,6 @@
 #include "world/ListRoadController.h"
 
+#include "world/RoadSectionData.h"
 #include "world/SectionSetup.h"
 
 void ListRoadController::setList(std::initializer_list<const RoadSectionData*> list) {

@@ -22,12 +22,17 @@ public:
     }
 
     // Fills `list`, keeping at most `maxLength` entries; returns the index of the last one.
+    // The lists are given while the scene is set up, so their animations are put together now
+    // and a piece scrolling in later builds none.
     template <typename Data>
     static int assignList(std::vector<const Data*>& list,
                           std::initializer_list<const Data*> entries, int maxLength) {
         list.assign(entries.begin(), entries.end());
         if (list.size() > static_cast<std::size_t>(maxLength))
             list.resize(static_cast<std::size_t>(maxLength));
+        for (const Data* data : list)
+            if (data != nullptr)
+                GameSprite::preloadAnimation(data->sheet, data->baseName, data->frameCount);
         return static_cast<int>(list.size()) - 1;
     }
 

@@ -2,6 +2,7 @@
 // finish them, what a kill pays and counts, and how the body falls and explodes.
 #include "EnemyFixture.h"
 
+#include "app/AllocationCounter.h"
 #include "enemies/EnemyHover.h"
 #include "enemies/EnemyHoverFast.h"
 #include "enemies/EnemyHoverStrong.h"
@@ -12,6 +13,7 @@
 #include "enemies/HoverCatLaser.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
+#include "level/PlayAssets.h"
 #include "player/RocketExplosion.h"
 
 #include <cmath>
@@ -263,7 +265,8 @@ TEST_F(EnemyTest, EveryCatShowsTheTapHintUntilTheFirstKill) {
     EXPECT_FALSE(first->getTapIcon()->isVisible());
     LevelEnemy* later = spawn(EnemyStandardNormal::create(), 250, 60);
     driver.step();
-    EXPECT_FALSE(later->getTapIcon()->isVisible());
+    GameSprite* laterHint = later->getTapIcon();
+    EXPECT_TRUE(laterHint == nullptr || !laterHint->isVisible());
     // A cat that was already on the street loses its hint with the first kill too.
     EXPECT_FALSE(second->getTapIcon()->isVisible());
 }
@@ -350,3 +353,25 @@ TEST_F(EnemyTest, TheAreaListsItsEnemiesOnly) {
 }
 
 } // namespace
+
+// Once the first kill is made, a cat coming on makes its own objects and nothing else: its
+// animations' frame lists are shared, its child list is made once, and the tap hint it would
+// never show is not made. A head cat brings its rider, and so twice the objects (and its line).
+TEST_F(EnemyTest, ACatComingOnAfterTheFirstKillMakesOnlyItsOwnObjects) {
+    start();
+    // What a wave's set-up loads: the head cats' lines among it.
+    PlayAssets::preloadForWave(3, 2);
+    struct Case {
+        EnemyType::Value type;
+        uint64_t most;
+    };
+    for (Case c : {Case{EnemyType::STANDARD_NORMAL, 3}, Case{EnemyType::HOVER_NORMAL, 3},
+                   Case{EnemyType::HEADCAT_ROLLOBASK, 7}}) {
+        // The first of a kind puts its animations together, as the wave's set-up would.
+        spawn(EnemySpawner::createEnemyFromType(c.type), 250, 60);
+        driver.step();
+        uint64_t before = AllocationCounter::count();
+        spawn(EnemySpawner::createEnemyFromType(c.type), 250, 60);
+        EXPECT_LE(AllocationCounter::count() - before, c.most) << "cat type " << c.type;
+    }
+}
