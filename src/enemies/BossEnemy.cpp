@@ -5,6 +5,7 @@
 #include "enemies/LevelEnemy.h"
 #include "framework/GameArea.h"
 #include "level/EnemySpawner.h"
+#include "level/Level.h"
 #include "state/GameState.h"
 
 #include <cstdlib>
@@ -40,4 +41,10 @@ void BossEnemy::setBossHealth(int full) {
     GameState* game = GameState::getInstance();
     game->bossHealth = full;
     game->bossMaxHealth = full;
+}
+
+void BossEnemy::endWaveOnce() {
+    if (waveEnded) return;
+    waveEnded = true;
+    Level::endLevel();
 }

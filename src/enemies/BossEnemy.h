@@ -24,4 +24,9 @@ protected:
     virtual const BossLineSet& hurtLines() const = 0;
     // Starts the fight's health at `full`.
     static void setBossHealth(int full);
+    // Ends the wave the first time it is called: a dead boss asks every step once its delay is up.
+    void endWaveOnce();
+
+private:
+    bool waveEnded = false;
 };

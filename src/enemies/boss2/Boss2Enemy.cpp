@@ -9,7 +9,6 @@
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "level/EnemyPositionConstants.h"
-#include "level/Level.h"
 #include "player/Bullet.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -169,10 +168,7 @@ void Boss2Enemy::runState(float) {
         }
         break;
     case STATE_DEAD:
-        if (!levelEnded && stateTimer >= endDelay) {
-            levelEnded = true;
-            Level::endLevel();
-        }
+        if (stateTimer >= endDelay) endWaveOnce();
         break;
     default:
         break;

@@ -66,7 +66,6 @@ private:
     bool bagThrown = false;
     float stateTimer = 0;
     float spawnTimer = 0;
-    bool levelEnded = false;
     int shellDamage = 0;
     // Not owned: children of the van, or of the area for the whole fight.
     Boss2Doors* doors = nullptr;

@@ -8,7 +8,6 @@
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
-#include "level/Level.h"
 #include "player/Bullet.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -173,10 +172,7 @@ void Boss4Enemy::runState(float dt) {
         }
         break;
     case STATE_DEAD:
-        if (!levelEnded && stateTimer >= endDelay) {
-            levelEnded = true;
-            Level::endLevel();
-        }
+        if (stateTimer >= endDelay) endWaveOnce();
         break;
     default:
         break;

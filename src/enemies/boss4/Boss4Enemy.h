@@ -68,7 +68,6 @@ private:
     float spawnTimer = 0;
     float savedVerticalSpeed = 0;
     float savedHorizontalSpeed = 0;
-    bool levelEnded = false;
     Retained<Explosions> explosions;
     BulletHits hitBullets;
 };

@@ -16,33 +16,19 @@
 
 namespace {
 
-class BigBossTest : public EnemyTest {
+class BigBossTest : public BossFightTest {
 protected:
+    BigBossTest() : BossFightTest(11) {}
     void SetUp() override {
-        EnemyTest::SetUp();
+        BossFightTest::SetUp();
         for (const char* sheet :
              {"sprite_boss4", "sprite_boss5_idle", "sprite_boss5_stage1",
               "sprite_boss5_stage2_move", "sprite_boss5_stage2_attack", "sprite_boss5_stage3"})
             ASSERT_TRUE(ManifestSheet::ensure(sheet)) << sheet;
-        PlayableBase::invincible = true;
     }
     void TearDown() override {
-        PlayableBase::invincible = false;
+        BossFightTest::TearDown();
         EnemySpawner::setSpawnObserver(nullptr);
-        for (engine::Ref* r : held)
-            r->release();
-        held.clear();
-    }
-
-    template <typename T> T* startWith(T* boss, float x, float y) {
-        start();
-        srand48(11);
-        state->currentWave = 4;
-        state->scrollSpeed = 1;
-        T* placed = level->add(boss, x, y, 6000);
-        placed->retain();
-        held.push_back(placed);
-        return placed;
     }
 
     // A final boss landed and standing, then with its first two bars emptied: its last stage.
@@ -71,8 +57,6 @@ protected:
         bullet->addToParent(level->getGameArea(), 4000);
         return bullet;
     }
-
-    std::vector<engine::Ref*> held;
 };
 
 TEST_F(BigBossTest, TheZoneFourBossCannotBeHurtWhileAwayAndComesBackToItsSpot) {
@@ -118,8 +102,7 @@ TEST_F(BigBossTest, TheZoneFourLaserIsOneBoltAStepSweptFromOneSixtyToOneEighty) 
     while (boss->getState() == Boss4Enemy::STATE_FIRINGLASER && steps < 100) {
         for (EnemyBullet* bolt : driver.findAll<EnemyBullet>()) {
             if (!bolts.insert(bolt).second) continue;
-            bolt->retain();
-            held.push_back(bolt);
+            keep(bolt);
             EXPECT_EQ(bolt->getStrength(), Boss4Enemy::laserStrength);
             angles.insert(bolt->getDirection());
         }
@@ -149,9 +132,7 @@ TEST_F(BigBossTest, TheZoneFourBossEndsTheWaveThreeAndAHalfSecondsAfterItFalls) 
 
 TEST_F(BigBossTest, TheFinalBossCrushesEveryCatAndItsBarChangesColourWithEachStage) {
     Boss5Enemy* boss = startWith(Boss5Enemy::create(), 121, 30);
-    LevelEnemy* mech = spawn(EnemyMechPaws::create(), 250, 50);
-    mech->retain();
-    held.push_back(mech);
+    LevelEnemy* mech = keep(spawn(EnemyMechPaws::create(), 250, 50));
     EXPECT_GT(boss->getPositionY(), 180);
     ASSERT_TRUE(stepUntil([&] { return boss->getBossState() == Boss5Enemy::STATE_ENTRY; }, 10));
     EXPECT_EQ(mech->getState(), LevelEnemy::STATE_ALIVE);

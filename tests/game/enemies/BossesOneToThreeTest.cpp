@@ -18,27 +18,13 @@
 
 namespace {
 
-class BossTest : public EnemyTest {
+class BossTest : public BossFightTest {
 protected:
+    BossTest() : BossFightTest(7) {}
     void SetUp() override {
-        EnemyTest::SetUp();
+        BossFightTest::SetUp();
         for (const char* sheet : {"sprite_boss1", "sprite_boss2", "sprite_boss3"})
             ASSERT_TRUE(ManifestSheet::ensure(sheet)) << sheet;
-        // The fights run long; Tom only has to be there.
-        PlayableBase::invincible = true;
-    }
-    void TearDown() override { PlayableBase::invincible = false; }
-
-    // A boss of its wave: the world scrolling as the wave leaves it, the wave a boss wave.
-    template <typename T> T* startWith(T* boss, float x, float y) {
-        start();
-        srand48(7);
-        state->currentWave = 4;
-        state->scrollSpeed = 1;
-        T* placed = level->add(boss, x, y, 6000);
-        placed->retain();
-        held.push_back(placed);
-        return placed;
     }
 
     // Rounds fired into the middle of `target`'s collision box.
@@ -62,14 +48,6 @@ protected:
         return (before - state->bossHealth) / 100;
     }
 
-    void TearDownHeld() {
-        for (engine::Ref* r : held)
-            r->release();
-        held.clear();
-    }
-    ~BossTest() override { TearDownHeld(); }
-
-    std::vector<engine::Ref*> held;
 };
 
 TEST_F(BossTest, TheZoneOneBossIsImmuneUntilItsFirstTauntThenEveryRoundHurts) {

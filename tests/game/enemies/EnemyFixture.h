@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // An arm that only names the pistol: the cats' tests fire their shots themselves.
 class PistolStub final : public TomArmObject {
@@ -105,4 +106,40 @@ protected:
     HeadlessDriver driver;
     GameState* state = nullptr;
     TestLevel* level = nullptr;
+};
+
+// A bare boss wave: the world scrolling as the wave leaves it, the wave a boss wave, and the
+// bosses placed kept alive by the test until it ends. The fights run long; Tom only has to be
+// there, so he cannot die.
+class BossFightTest : public EnemyTest {
+protected:
+    explicit BossFightTest(long seed) : seed(seed) {}
+    void SetUp() override {
+        EnemyTest::SetUp();
+        PlayableBase::invincible = true;
+    }
+    void TearDown() override { PlayableBase::invincible = false; }
+    ~BossFightTest() override {
+        for (engine::Ref* r : held)
+            r->release();
+    }
+
+    template <typename T> T* startWith(T* boss, float x, float y) {
+        start();
+        srand48(seed);
+        state->currentWave = 4;
+        state->scrollSpeed = 1;
+        return keep(level->add(boss, x, y, 6000));
+    }
+
+    // Keeps `ref` alive until the test ends, whatever the fight does with it.
+    template <typename T> T* keep(T* ref) {
+        ref->retain();
+        held.push_back(ref);
+        return ref;
+    }
+
+private:
+    long seed;
+    std::vector<engine::Ref*> held;
 };
