@@ -15,8 +15,12 @@ constexpr float titleSize = 24;
 constexpr float hintSize = 12;
 // Dark enough that the frozen frame reads as held, light enough to see where the wave stands.
 constexpr engine::Color4B dim{0, 0, 0, 150};
+// A darker band behind the words, so they read over whatever the wave had up (its start banner).
+constexpr engine::Color4B band{0, 0, 0, 200};
 constexpr float titleRise = 30;
 constexpr float hintRise = 6;
+constexpr float bandBottom = hintRise - 10;
+constexpr float bandTop = titleRise + 20;
 constexpr float buttonDrop = -30;
 constexpr float buttonHeight = 22;
 // Resume left of the middle, the map right of it, with a gap between.
@@ -96,4 +100,6 @@ void PauseOverlay::draw(engine::Renderer& renderer, const engine::AffineTransfor
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     renderer.drawRect(engine::Rect(-getPositionX(), -getPositionY(), visible.width, visible.height),
                       dim, nodeToWorld);
+    renderer.drawRect(engine::Rect(-getPositionX(), bandBottom, visible.width, bandTop - bandBottom),
+                      band, nodeToWorld);
 }
