@@ -156,7 +156,7 @@ void AutoPlayer::beforeFrame() {
         touchScreen(touch);
         return;
     }
-    if (player == nullptr) {
+    if (player == nullptr || menus.isLettingRunEnd()) {
         finger.release();
         return;
     }
