@@ -153,6 +153,8 @@ void AutoPlayer::beforeFrame() {
     }
     MenuPilot::Touch touch;
     if (menus.nextTouch(touch)) {
+        // Out of the fight: what was only guessed about it is looked at afresh next time.
+        fight.forgetDoubts();
         touchScreen(touch);
         return;
     }

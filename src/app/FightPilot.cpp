@@ -267,6 +267,14 @@ const FightPilot::HeldKind* FightPilot::lessonFor(const std::type_info& kind) co
     return nullptr;
 }
 
+void FightPilot::forgetDoubts() {
+    auto doubtful = std::remove_if(lessons.begin(), lessons.begin() + lessonCount,
+                                   [](const HeldKind& lesson) { return !lesson.hittable; });
+    lessonCount = static_cast<int>(doubtful - lessons.begin());
+    trialKind = nullptr;
+    trialFrames = 0;
+}
+
 void FightPilot::learnFromHeld() {
     if (chosen.held == nullptr) return;
     const std::type_info& kind = typeid(*chosen.held);

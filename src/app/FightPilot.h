@@ -88,6 +88,10 @@ public:
     int catsNearerThan(float x) const;
     // Bolts coming at Tom that no shot in flight will meet, at the last look.
     int openBolts() const { return bolts.openTargets(); }
+    // Drops what it took from never seeing a hit (that a kind of thing cannot be hurt in the
+    // hand): shots that missed teach the same, so it is tried again in the next fight. What it
+    // saw take a hit it keeps.
+    void forgetDoubts();
     // A tap was made for something else: the next tap of the gun waits its turn.
     void noteTap() { tapWait = tapInterval; }
     void tick();

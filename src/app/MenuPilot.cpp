@@ -158,10 +158,11 @@ void MenuPilot::countCareerDeath() {
         stuckWave = state->currentWave;
         deathsInWave = 0;
     }
-    if (++deathsInWave < deathsBeforeSurvival) return;
+    if (++deathsInWave < deathsBeforeChange) return;
     deathsInWave = 0;
-    // Another heavy ally first; when every one has had its go, survival may earn a new one.
-    if (!allies.tryAnotherHeavy(stuckWaveKey()))
+    // Another heavy ally first, then the pistol; when each has had its go, survival may earn a new
+    // ally.
+    if (!allies.tryAnotherHeavy(stuckWaveKey()) && !shop.tryThePistol(stuckWaveKey()))
         survivalBreak = SurvivalBreak::out;
 }
 

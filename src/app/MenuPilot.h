@@ -19,10 +19,10 @@ class YouDied;
 // The bot's way through the career's screens: it looks at the running screen for the button a
 // player would press next and says where to touch; it never changes screens itself. It plays the
 // career in order, wave by wave to the credits, shopping between waves and going back in after a
-// death. A wave that has beaten it a few times makes it try another heavy ally, and when it has
-// none left to try, sends it off to play a hard survival run, as a stuck player does: survival
-// pays, and its achievements unlock the heavy allies the career does not sell; then it comes back
-// to the career. Started in survival, it picks the hard run and
+// death. A wave that has beaten it a few times running makes it change something, as a stuck
+// player does: another heavy ally, then the pistol, and when both have had their go, a hard
+// survival run (survival pays, and its achievements unlock the heavy allies the career does not
+// sell), after which it comes back to the career. Started in survival, it picks the hard run and
 // plays it to the end.
 class MenuPilot {
 public:
@@ -56,7 +56,7 @@ private:
     // The death panel, once a player has taken it in.
     bool onDeath(const YouDied& panel, engine::Vec2& at);
     // Counts a career death against the wave it happened in; enough of them in one wave bring in
-    // another heavy ally, or when there is none left to try, a survival run.
+    // another heavy ally, or the pistol, or when both have had their go, a survival run.
     void countCareerDeath();
     int stuckWaveKey() const { return stuckZone * GameState::maxWavesPerZone + stuckWave; }
 
@@ -68,8 +68,8 @@ private:
     CareerLog career;
     engine::Scene* lastScene = nullptr;
     int deathsSeen = 0;
-    // Deaths in a row in one career wave that send the bot off to survival.
-    static constexpr int deathsBeforeSurvival = 3;
+    // Deaths in a row in one career wave that make the bot change something.
+    static constexpr int deathsBeforeChange = 3;
     int stuckZone = -1;
     int stuckWave = -1;
     int deathsInWave = 0;
