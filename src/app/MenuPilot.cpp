@@ -60,6 +60,8 @@ bool MenuPilot::nextTouch(Touch& touch) {
         --dragTurnsLeft;
         return true;
     }
+    // The credits have shown: the career is done, and so is the bot.
+    if (career.isFinished()) return false;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) return false;
     if (scene != lastScene) {

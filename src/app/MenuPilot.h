@@ -22,8 +22,8 @@ class YouDied;
 // death. A wave that has beaten it a few times running makes it change something, as a stuck
 // player does: another heavy ally, then the pistol, and when both have had their go, a hard
 // survival run (survival pays, and its achievements unlock the heavy allies the career does not
-// sell), after which it comes back to the career. Started in survival, it picks the hard run and
-// plays it to the end.
+// sell), after which it comes back to the career. Once the credits have shown it stops. Started
+// in survival, it picks the hard run and plays it to the end.
 class MenuPilot {
 public:
     // A player takes a moment to read a new screen before pressing anything.

@@ -268,4 +268,30 @@ TEST(CareerAutoplayTest, AWaveThatKeepsWinningSendsTheBotToSurvivalForAnAlly) {
     EXPECT_EQ(run.report["screen"], "Zone4Wave5Scene");
 }
 
+// The whole career from a fresh save, by touch and without --invincible: every wave of the five
+// zones won in order, and the credits. On the way the bot loses the zone 3 boss until survival has
+// unlocked a heavy ally who can beat it; the run takes it about 290,000 frames, and once the
+// credits have shown it touches nothing more, so they stay up.
+TEST(CareerAutoplayTest, FromAFreshSaveTheBotPlaysTheWholeCareerToTheCredits) {
+    CareerRun run = play("--frames 330000");
+    ASSERT_EQ(run.exitCode, 0);
+    const nlohmann::json& career = run.report["career"];
+    ASSERT_EQ(career["finished"], true) << career.dump();
+    std::vector<std::pair<int, int>> firstWins;
+    for (const nlohmann::json& event : run.trace) {
+        if (event["event"] != "waveEnd") continue;
+        std::pair<int, int> wave{event["zone"], event["wave"]};
+        if (std::find(firstWins.begin(), firstWins.end(), wave) == firstWins.end())
+            firstWins.push_back(wave);
+    }
+    std::vector<std::pair<int, int>> inOrder;
+    for (int zone = 0; zone < 5; ++zone)
+        for (int wave = 0; wave < (zone < 4 ? 5 : 1); ++wave)
+            inOrder.emplace_back(zone, wave);
+    EXPECT_EQ(firstWins, inOrder);
+    EXPECT_EQ(career["wavesWon"].get<std::size_t>(), firstWins.size());
+    EXPECT_LE(career["frameFinished"].get<long>(), 330000);
+    EXPECT_EQ(run.report["screen"], "CreditsScene");
+}
+
 } // namespace
