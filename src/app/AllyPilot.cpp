@@ -4,6 +4,7 @@
 #include "app/OnScreen.h"
 #include "menus/AllyStore.h"
 #include "menus/Button.h"
+#include "menus/MainMenu.h"
 #include "menus/MidWaveScene.h"
 #include "menus/Pages.h"
 #include "state/GameState.h"
@@ -27,16 +28,38 @@ bool better(int id, int than) {
 
 } // namespace
 
-int AllyPilot::betterAlly(int type) {
+int AllyPilot::betterAlly(int type) const {
     const GameState* state = GameState::getInstance();
     int best = type == Pages::TYPE_LIGHT ? state->selectedAllyLight : state->selectedAllyHeavy;
     int chosen = best;
+    if (type == Pages::TYPE_HEAVY && heavyOnTrial >= 0)
+        return heavyOnTrial != chosen ? heavyOnTrial : -1;
     for (int id = 1; id < AllyData::allyCount; ++id) {
         if (ally(id).allyType != type || !state->allyUnlocked[id]) continue;
         if (!state->allyPurchased[id] && state->money < ally(id).price) continue;
         if (better(id, best)) best = id;
     }
     return best != chosen ? best : -1;
+}
+
+bool AllyPilot::tryAnotherHeavy(int wave) {
+    const GameState* state = GameState::getInstance();
+    if (wave != trialWave) {
+        trialWave = wave;
+        heaviesTried = 0;
+    }
+    if (AllyData::isAllyId(state->selectedAllyHeavy))
+        heaviesTried |= 1u << state->selectedAllyHeavy;
+    int next = -1;
+    for (int id = 1; id < AllyData::allyCount; ++id) {
+        if (ally(id).allyType != Pages::TYPE_HEAVY || !state->allyUnlocked[id]) continue;
+        if ((heaviesTried & (1u << id)) != 0) continue;
+        if (!state->allyPurchased[id] && state->money < ally(id).price) continue;
+        if (better(id, next)) next = id;
+    }
+    if (next < 0) return false;
+    heavyOnTrial = next;
+    return true;
 }
 
 bool AllyPilot::atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at) {
@@ -49,6 +72,18 @@ bool AllyPilot::atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at
     return true;
 }
 
+bool AllyPilot::wantsToHire(int stop) const {
+    return visited != stop &&
+           (betterAlly(Pages::TYPE_LIGHT) >= 0 || betterAlly(Pages::TYPE_HEAVY) >= 0);
+}
+
+bool AllyPilot::atHub(const MainMenu& hub, int stop, engine::Vec2& at) {
+    // The store's sign swings in before it can be pressed.
+    if (!OnScreen::pressable(hub.getAllyStoreButton(), at)) return false;
+    visited = stop;
+    return true;
+}
+
 bool AllyPilot::inStore(const AllyStore& store, int stop, engine::Vec2& at) {
     visited = stop;
     const Pages* pages = store.getPages();
@@ -57,7 +92,12 @@ bool AllyPilot::inStore(const AllyStore& store, int stop, engine::Vec2& at) {
     if (!pages->getInputEnabled()) return OnScreen::pressable(store.getBioButton(), at);
     // A page turning or a stamp coming down: wait for the book to rest.
     if (pages->getState() != Pages::STATE_NORMAL || pages->getPageOffset() != 0) return false;
-    int target = betterAlly(Pages::getAllyTypeToShow());
+    int shown = Pages::getAllyTypeToShow();
+    int target = betterAlly(shown);
+    // The ally wanted is of the other kind: over to its tab.
+    int other = shown == Pages::TYPE_LIGHT ? Pages::TYPE_HEAVY : Pages::TYPE_LIGHT;
+    if (target < 0 && betterAlly(other) >= 0 && OnScreen::pressable(store.getToggleButton(), at))
+        return true;
     const std::vector<int>& list = pages->getAllyList();
     auto page = std::find(list.begin(), list.end(), target);
     if (target >= 0 && page != list.end()) {

@@ -153,10 +153,12 @@ void AutoPlayer::beforeFrame() {
     }
     MenuPilot::Touch touch;
     if (menus.nextTouch(touch)) {
+        // Out of the fight: what was only guessed about it is looked at afresh next time.
+        fight.forgetDoubts();
         touchScreen(touch);
         return;
     }
-    if (player == nullptr) {
+    if (player == nullptr || menus.isLettingRunEnd()) {
         finger.release();
         return;
     }

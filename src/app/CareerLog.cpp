@@ -22,7 +22,7 @@ int CareerLog::getWavesWon() {
 }
 
 int CareerLog::getDeaths() {
-    return GameEvents::tallies().deaths;
+    return GameEvents::tallies().careerDeaths;
 }
 
 nlohmann::ordered_json CareerLog::summary() const {
@@ -32,5 +32,7 @@ nlohmann::ordered_json CareerLog::summary() const {
     career["finished"] = isFinished();
     career["frameFinished"] = nullptr;
     if (isFinished()) career["frameFinished"] = frameFinished;
+    // Runs played on the way, when a wave had beaten the bot too often.
+    career["survivalRuns"] = GameEvents::tallies().survivalRuns;
     return career;
 }

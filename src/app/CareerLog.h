@@ -7,7 +7,7 @@ class Scene;
 }
 
 // How far the career has come, for the run report's "career" section: the waves won, the deaths
-// and whether, and when, the credits showed.
+// in career waves, whether, and when, the credits showed, and the survival runs played between.
 class CareerLog {
 public:
     // Looks at the running screen; called before every frame.
@@ -16,7 +16,8 @@ public:
     static int getWavesWon();
     static int getDeaths();
     bool isFinished() const { return frameFinished >= 0; }
-    // {wavesWon, deaths, finished, frameFinished}; frameFinished is null until the credits show.
+    // {wavesWon, deaths, finished, frameFinished, survivalRuns}; frameFinished is null until the
+    // credits show.
     nlohmann::ordered_json summary() const;
 
 private:

@@ -4,10 +4,12 @@
 #include "enemies/BossEnemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/LevelEnemy.h"
+#include "enemies/boss4/Boss4Enemy.h"
 #include "enemies/boss5/Boss5Enemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "player/Bullet.h"
 #include "player/PlayableBase.h"
 #include "player/TomArmObject.h"
 #include "player/TomLaserRifleArm.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,6 +53,7 @@ engine::Vec2 FightPilot::screenCentre(const GameObject* object) {
 
 void FightPilot::tick() {
     if (tapWait > 0) --tapWait;
+    if (sinceVolley < volleyInterval) ++sinceVolley;
 }
 
 int FightPilot::catsNearerThan(float x) const {
@@ -90,6 +94,10 @@ void FightPilot::look(PlayableBase& player) {
     int weaponId = GameState::getInstance()->equippedWeaponId;
     bool known = weaponId >= 0 && weaponId < WeaponData::weaponCount;
     bulletSpeed = known ? static_cast<float>(WeaponData::weaponData[weaponId].bulletSpeed) : 0;
+    sweeping = weaponId == TomLaserRifleArm::WEAPON_ID;
+    bolts.clear();
+    catRow.clear();
+    burstIn = -1;
 
     for (Enemy* enemy : GameArea::enemiesInPlay()) {
         bool boss = isBoss(enemy);
@@ -99,6 +107,12 @@ void FightPilot::look(PlayableBase& player) {
             engine::Vec2 at = screenCentre(enemy);
             if (onScreen(at) && cats < maxTargets) catXs[cats++] = at.x;
             watch.see(enemy, at);
+            if (sweeping && onScreen(at)) {
+                const engine::Rect& box = enemy->getGameSprite()->getCollisionBox();
+                engine::Vec2 corner = enemy->getGameSprite()->convertToWorldSpace(box.origin);
+                catRow.addTarget({corner, box.size, watch.predict(enemy, 1) - at},
+                                 BeamSweep::lookAhead, at.x - muzzle.x);
+            }
             consider({enemy, at, CAT});
             continue;
         }
@@ -115,6 +129,8 @@ void FightPilot::look(PlayableBase& player) {
             continue;
         }
         if (boss) {
+            int in = framesToBurst(enemy);
+            if (in >= 0) burstIn = in;
             consider({enemy, at, BOSS});
             continue;
         }
@@ -128,29 +144,135 @@ void FightPilot::look(PlayableBase& player) {
         engine::Vec2 corner{size.width * nearPartShare, -size.height * nearPartShare};
         consider({enemy, at, THROWN, held ? enemy : nullptr, wait, {}, corner});
     }
-    // What a boss fires flies loose in the area; only what will pass low enough to hit Tom is
-    // worth a shot.
+    // What a boss fires flies loose in the area.
     GameArea* area = GameArea::getCurrentGameArea();
     if (area == nullptr) return;
-    for (engine::Node* child : area->getChildren()) {
-        auto* bolt = dynamic_cast<EnemyBullet*>(child);
-        if (bolt == nullptr || bolt->getHasHitPlayer()) continue;
-        engine::Vec2 at = screenCentre(bolt);
-        watch.see(bolt, at);
-        engine::Vec2 step = watch.predict(bolt, 1) - at;
-        if (step.x >= 0) continue;
-        float framesToTom = (at.x - muzzle.x) / -step.x;
-        float heightAtTom = at.y + step.y * framesToTom;
-        if (heightAtTom >= EnemyBullet::hitHeight) continue;
-        consider({bolt, at, THROWN});
-    }
+    for (engine::Node* child : area->getChildren())
+        if (auto* bolt = dynamic_cast<EnemyBullet*>(child);
+            bolt != nullptr && !bolt->getHasHitPlayer())
+            lookAtBolt(bolt);
+    if (sweeping)
+        for (Bullet* shot : GameArea::bulletsInPlay())
+            lookAtShot(shot, shot->isPenetrating());
+    bolts.settle();
+    catRow.settle();
     learnFromHeld();
+}
+
+void FightPilot::lookAtBolt(GameObject* bolt) {
+    engine::Vec2 at = screenCentre(bolt);
+    watch.see(bolt, at);
+    // A bolt's box fits it only from its first move on; where it is and how fast it goes are read
+    // from then.
+    int age = watch.age(bolt);
+    if (age < 2) return;
+    if (age >= 3) {
+        engine::Vec2 step = watch.predict(bolt, 1) - at;
+        boltPace = std::hypot(step.x, step.y);
+    }
+    if (boltPace <= 0) return;
+    // It flies the way it points.
+    float radians = -bolt->getRotation() * static_cast<float>(M_PI) / 180;
+    engine::Vec2 step = engine::Vec2{std::cos(radians), std::sin(radians)} * boltPace;
+    if (step.x >= 0) return;
+    const GameSprite* sprite = bolt->getGameSprite();
+    const engine::Rect& box = sprite->getCollisionBox();
+    engine::Vec2 corner = sprite->convertToWorldSpace(box.origin);
+    // Only what will pass low enough to hit Tom is worth a shot; it hits once all of it is past
+    // his column.
+    float column = VisualConstants::tomPosition.x + EnemyBullet::hitReach;
+    float framesToTom = std::max(0.0f, (corner.x + box.size.width - column) / -step.x);
+    float heightAtTom = at.y + step.y * framesToTom;
+    if (heightAtTom >= EnemyBullet::hitHeight) return;
+    if (sweeping)
+        bolts.addTarget({corner, box.size, step}, framesToTom, framesToTom);
+    else
+        consider({bolt, at, THROWN});
+}
+
+void FightPilot::lookAtShot(GameObject* shot, bool penetrating) {
+    const GameSprite* sprite = shot->getGameSprite();
+    const engine::Rect& box = sprite->getCollisionBox();
+    engine::Vec2 corner = sprite->convertToWorldSpace(box.origin);
+    watch.see(shot, corner);
+    if (watch.age(shot) < 2) return;
+    bolts.addShot({corner, box.size, watch.predict(shot, 1) - corner}, penetrating);
+}
+
+int FightPilot::framesToBurst(const Enemy* boss) {
+    if (dynamic_cast<const Boss4Enemy*>(boss) == nullptr) return -1;
+    const GameSprite* sprite = boss->getGameSprite();
+    // Standing shows the first frame of the charge alone; charging runs through all of them.
+    int frames = Boss4Enemy::laserChargeAnimation.frameCount;
+    int fps = sprite->getFps();
+    if (sprite->getNumberOfFrames() != frames || fps <= 0) return -1;
+    double stepsPerSecond = 1 / engine::Director::getInstance()->getAnimationInterval();
+    return static_cast<int>((frames - sprite->getFrameIndex()) * stepsPerSecond / fps);
+}
+
+engine::Size FightPilot::beamAfter(int framesHeld) {
+    using Laser = TomLaserRifleArm;
+    float power = Laser::baseBulletPower + Laser::powerStep * static_cast<float>(framesHeld);
+    float scale = power >= Laser::maxChargeThreshold
+                      ? Laser::maxBulletPower / Laser::chargedBeamScale
+                      : power / Laser::chargingBeamScale;
+    return {beamFrame.width * std::max(Laser::minBeamLength, scale), beamFrame.height * scale};
+}
+
+bool FightPilot::pickSweep(const BeamSweep& sweep, int framesHeld, float mustReach,
+                           engine::Vec2& touch, int& hits, float& firstToTom) const {
+    engine::Size beam = beamAfter(framesHeld);
+    int limit = static_cast<int>(TomArmObject::maxRotation);
+    // The headings that take out the most, the one that reaches the soonest bolt first; of a run
+    // of equal headings the middle one, which a small error in aim still keeps inside.
+    int best = 0;
+    float bestFirst = std::numeric_limits<float>::infinity();
+    int runStart = 0;
+    int runEnd = 0;
+    bool inRun = false;
+    for (int rotation = -limit; rotation <= limit; ++rotation) {
+        float radians = -static_cast<float>(rotation) * static_cast<float>(M_PI) / 180;
+        engine::Vec2 heading{std::cos(radians), std::sin(radians)};
+        engine::Vec2 from = aroundArm(muzzle, static_cast<float>(rotation) - armRotation);
+        float first = 0;
+        int count =
+            sweep.sweep({{from.x, from.y - beam.height / 2}, beam, heading * bulletSpeed}, first);
+        if (first > mustReach) count = 0;
+        bool better = count > best || (count == best && count > 0 && first < bestFirst);
+        bool same = count == best && count > 0 && first == bestFirst;
+        if (better) {
+            best = count;
+            bestFirst = first;
+            runStart = runEnd = rotation;
+            inRun = true;
+        } else if (same && inRun && runEnd == rotation - 1) {
+            runEnd = rotation;
+        } else {
+            inRun = false;
+        }
+    }
+    if (best == 0) return false;
+    float rotation = static_cast<float>(runStart + runEnd) / 2;
+    float radians = -rotation * static_cast<float>(M_PI) / 180;
+    engine::Vec2 from = aroundArm(muzzle, rotation - armRotation);
+    touch = touchFor(from + engine::Vec2{std::cos(radians), std::sin(radians)} * minReach, true);
+    hits = best;
+    firstToTom = bestFirst;
+    return true;
 }
 
 const FightPilot::HeldKind* FightPilot::lessonFor(const std::type_info& kind) const {
     for (int i = 0; i < lessonCount; ++i)
         if (*lessons[i].kind == kind) return &lessons[i];
     return nullptr;
+}
+
+void FightPilot::forgetDoubts() {
+    auto doubtful = std::remove_if(lessons.begin(), lessons.begin() + lessonCount,
+                                   [](const HeldKind& lesson) { return !lesson.hittable; });
+    lessonCount = static_cast<int>(doubtful - lessons.begin());
+    trialKind = nullptr;
+    trialFrames = 0;
 }
 
 void FightPilot::learnFromHeld() {
@@ -259,6 +381,56 @@ int FightPilot::holdFrames(int weaponId) {
     return 1;
 }
 
+bool FightPilot::shootOnRelease(BotFinger& finger, int weaponId, engine::Vec2 aim) {
+    int held = finger.isDown() ? finger.framesDown() : 0;
+    if (bolts.openTargets() > 0) {
+        engine::Vec2 touch;
+        int hits = 0;
+        float first = 0;
+        if (!pickSweep(bolts, held, std::numeric_limits<float>::infinity(), touch, hits, first))
+            touch = aim;
+        // The finger comes down again at once after a beam, and lets go no faster than a thumb.
+        if (!finger.isDown() || sinceVolley < volleyInterval || hits == 0) {
+            finger.hold(touch);
+            return true;
+        }
+        bool enough = hits >= std::min(volleyGoal, bolts.openTargets());
+        if (enough || first <= volleyUrgentFrames) {
+            finger.release(touch);
+            sinceVolley = 0;
+            tapWait = 0;
+        } else {
+            finger.hold(touch);
+        }
+        return true;
+    }
+    // Shots follow one another at a thumb's pace.
+    if (!finger.isDown() && tapWait > 0) return true;
+    bool charged = held >= holdFrames(weaponId);
+    // With a burst on its way the charge is kept for it; only a full one goes at the boss, and
+    // only while there is time to charge again.
+    if (burstIn >= 0 && sweeping && (!charged || burstIn < fullChargeFrames)) {
+        finger.hold(aim);
+        return true;
+    }
+    bool urgent = chosen.rank == THROWN && stepsToReachTom() < urgentSteps;
+    // A beam that goes through the nearest cat is sent along the row of cats behind it.
+    if (sweeping && chosen.rank == CAT) {
+        engine::Vec2 touch;
+        int hits = 0;
+        float first = 0;
+        if (pickSweep(catRow, held, chosen.at.x - muzzle.x + 1, touch, hits, first) &&
+            hits >= rowGoal)
+            aim = touch;
+    }
+    finger.hold(aim);
+    if (urgent || charged) {
+        finger.release();
+        tapWait = tapInterval;
+    }
+    return true;
+}
+
 bool FightPilot::shoot(BotFinger& finger, int weaponId) {
     if (weaponId < 0 || weaponId >= WeaponData::weaponCount) return false;
     const WeaponData& weapon = WeaponData::weaponData[weaponId];
@@ -281,18 +453,7 @@ bool FightPilot::shoot(BotFinger& finger, int weaponId) {
         finger.hold(aim);
         return true;
     }
-    if (weapon.fireOnTouchRelease) {
-        bool urgent = chosen.rank == THROWN && stepsToReachTom() < urgentSteps;
-        // Shots follow one another at a thumb's pace.
-        if (!finger.isDown() && tapWait > 0) return true;
-        bool charged = finger.isDown() && finger.framesDown() >= holdFrames(weaponId);
-        finger.hold(aim);
-        if (urgent || charged) {
-            finger.release();
-            tapWait = tapInterval;
-        }
-        return true;
-    }
+    if (weapon.fireOnTouchRelease) return shootOnRelease(finger, weaponId, aim);
     if (tapWait > 0) return true;
     finger.tap(aim);
     tapWait = tapInterval;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BeamSweep.h"
 #include "app/MotionWatch.h"
 
 #include "engine/Geometry.h"
@@ -18,10 +19,23 @@ class PlayableBase;
 // weapon in hand as it is meant to be worked: taps for a gun that fires on the touch, holds and
 // drags for one that fires while held, holds to charge and lets go for one that fires on release.
 // On a boss it keeps its aim on one spot, so that a burst breaks through whatever shields it.
+// With the laser rifle, whose beam goes through everything, it meets a boss's burst of bolts with
+// beams sent along the lines the bolts lie on, and it keeps a full charge for the burst once the
+// boss shows it is charging one.
 class FightPilot {
 public:
     // Frames between two taps of a gun that fires on the touch: quick, but as a thumb could.
     static constexpr int tapInterval = 8;
+    // Frames between two beams sent at a burst: as fast as a thumb keeps up for a few seconds.
+    static constexpr int volleyInterval = 5;
+    // A beam at a burst goes once it takes out this many bolts, or all there are...
+    static constexpr int volleyGoal = 3;
+    // ...or any one once the first it takes out is this many frames from Tom.
+    static constexpr float volleyUrgentFrames = 16;
+    // A beam at a cat goes along a row of them once it takes out this many.
+    static constexpr int rowGoal = 2;
+    // The laser's beam frame, unscaled: the bot judges a beam's reach by its size.
+    static constexpr engine::Size beamFrame{24, 8};
     // Shots are aimed at least this far in front of the muzzle.
     static constexpr float frontMargin = 8;
     // A cat up against Tom with its middle this far behind the muzzle still takes a steep shot.
@@ -72,6 +86,12 @@ public:
     int catsOnScreen() const { return cats; }
     // Living cats nearer than `x` at the last look.
     int catsNearerThan(float x) const;
+    // Bolts coming at Tom that no shot in flight will meet, at the last look.
+    int openBolts() const { return bolts.openTargets(); }
+    // Drops what it took from never seeing a hit (that a kind of thing cannot be hurt in the
+    // hand): shots that missed teach the same, so it is tried again in the next fight. What it
+    // saw take a hit it keeps.
+    void forgetDoubts();
     // A tap was made for something else: the next tap of the gun waits its turn.
     void noteTap() { tapWait = tapInterval; }
     void tick();
@@ -118,8 +138,34 @@ private:
     static int holdFrames(int weaponId);
     // Frames until the chosen target reaches Tom's side of the screen, at its present speed.
     float stepsToReachTom() const;
+    // Notes a bolt fired at Tom and, when it will hit him, hands it to the sweep or, for a gun
+    // that does not go through, ranks it as a thrown thing.
+    void lookAtBolt(GameObject* bolt);
+    // Notes a shot of Tom's side in flight for the sweep.
+    void lookAtShot(GameObject* shot, bool penetrating);
+    // Frames until a boss that shows it is charging a burst fires it; -1 without such a sign.
+    static int framesToBurst(const Enemy* boss);
+    // Works the laser rifle: charges, lets go at the chosen target, answers a burst.
+    bool shootOnRelease(BotFinger& finger, int weaponId, engine::Vec2 aim);
+    // The best beam to send at the open bolts now: where to put the finger, and how many bolts it
+    // takes out; false when no heading reaches any.
+    bool pickSweep(const BeamSweep& sweep, int framesHeld, float mustReach, engine::Vec2& touch,
+                   int& hits, float& firstToTom) const;
+    // The beam the laser sends after a charge held this many frames.
+    static engine::Size beamAfter(int framesHeld);
 
     MotionWatch watch;
+    BeamSweep bolts;
+    // The cats on screen, for a beam that goes through a row of them.
+    BeamSweep catRow;
+    // The gun in hand sends shots through all they meet: bolts are left to the sweep.
+    bool sweeping = false;
+    // Points per frame of the bolts, learnt from the first ones seen; 0 before.
+    float boltPace = 0;
+    // Frames to the burst the boss is charging; -1 when none is showing.
+    int burstIn = -1;
+    // Frames since the last shot at a burst.
+    int sinceVolley = volleyInterval;
     std::array<float, maxTargets> catXs{};
     int cats = 0;
     bool thrownSeen = false;

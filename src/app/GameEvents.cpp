@@ -66,6 +66,7 @@ void death() {
         t.survivalDeathFrame = currentFrame();
         Trace::event("death");
     } else {
+        ++t.careerDeaths;
         Trace::event("death", {{"zone", state->currentZone}, {"wave", state->currentWave}});
     }
 }
@@ -99,6 +100,7 @@ void powerup(int kind) {
 void survivalRun(int difficulty) {
     Tallies& t = mutableTallies();
     t.survivalPlayed = true;
+    ++t.survivalRuns;
     t.survivalDifficulty = difficulty;
     t.survivalDeathFrame = -1;
 }

@@ -42,6 +42,9 @@ struct Tallies {
     int mechKills = 0;
     int endLevelCalls = 0;
     int deaths = 0;
+    // Of those, the ones in a career wave.
+    int careerDeaths = 0;
+    int survivalRuns = 0;
     long firstEndFrame = -1;
     int saves = 0;
     bool pickupsInPlay = false;

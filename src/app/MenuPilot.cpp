@@ -1,7 +1,9 @@
 #include "app/MenuPilot.h"
 
+#include "app/GameEvents.h"
 #include "app/OnScreen.h"
 #include "framework/GameArea.h"
+#include "hud/AchievementUnlockedNotification.h"
 #include "hud/WaveClearUi.h"
 #include "hud/YouDied.h"
 #include "menus/AllyStore.h"
@@ -42,6 +44,16 @@ void nextCareerWave(int& zone, int& wave) {
 
 } // namespace
 
+void MenuPilot::watch() {
+    career.watch();
+    if (survivalBreak != SurvivalBreak::out || breakHasPaid) return;
+    // The banner of an earned achievement shows in the run's play area.
+    GameArea* area = GameArea::getCurrentGameArea();
+    if (area == nullptr || GameState::getInstance()->gameMode != 1) return;
+    for (engine::Node* child : area->getChildren())
+        if (dynamic_cast<AchievementUnlockedNotification*>(child) != nullptr) breakHasPaid = true;
+}
+
 bool MenuPilot::nextTouch(Touch& touch) {
     if (dragTurnsLeft > 0) {
         touch = {dragTo, false, dragTurnsLeft == 2, dragTurnsLeft == 1};
@@ -78,10 +90,23 @@ bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
         return shop.inShack(*shack, stopsSoFar(), gesture);
     engine::Vec2& at = gesture.from;
     gesture.drag = false;
-    if (auto* title = dynamic_cast<ModeSelectScene*>(layer))
-        return OnScreen::pressable(title->getCareerButton(), at);
-    if (auto* hub = dynamic_cast<MainMenu*>(layer))
+    if (auto* title = dynamic_cast<ModeSelectScene*>(layer)) {
+        if (survivalBreak == SurvivalBreak::back) {
+            survivalBreak = SurvivalBreak::none;
+            // A heavy ally the run has just unlocked gets its go at once.
+            allies.tryAnotherHeavy(stuckWaveKey());
+        }
+        return OnScreen::pressable(survivalBreak == SurvivalBreak::none
+                                       ? title->getCareerButton()
+                                       : title->getSurvivalButton(),
+                                   at);
+    }
+    if (auto* hub = dynamic_cast<MainMenu*>(layer)) {
+        if (survivalBreak != SurvivalBreak::none)
+            return OnScreen::pressable(hub->getBackButton(), at);
+        if (allies.wantsToHire(stopsSoFar())) return allies.atHub(*hub, stopsSoFar(), at);
         return OnScreen::pressable(hub->getMapItem(), at);
+    }
     if (auto* map = dynamic_cast<MapMenuScene*>(layer)) return onMap(*map, at);
     if (auto* waves = dynamic_cast<WaveSelectScene*>(layer)) return onWaveSelect(*waves, at);
     if (auto* midWave = dynamic_cast<MidWaveScene*>(layer))
@@ -96,24 +121,53 @@ bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
     for (engine::Node* child : layer->getChildren())
         if (auto* tally = dynamic_cast<WaveClearUi*>(child))
             return OnScreen::pressable(tally->getContinueButton(), at);
-    // After a death in the career, back in through the mid-wave screen; a survival run that has
-    // ended stays on its score.
     GameArea* area = GameArea::getCurrentGameArea();
-    if (area == nullptr || GameState::getInstance()->gameMode != 0) return false;
+    if (area == nullptr) return false;
     for (engine::Node* child : area->getChildren())
-        if (auto* panel = dynamic_cast<YouDied*>(child)) {
-            // A player takes in the death screen before pressing on.
-            if (deathsSeen != CareerLog::getDeaths()) {
-                deathsSeen = CareerLog::getDeaths();
-                settle = settleFrames;
-                return false;
-            }
-            return OnScreen::pressable(panel->getFirstButton(), at);
-        }
+        if (auto* panel = dynamic_cast<YouDied*>(child)) return onDeath(*panel, at);
     return false;
 }
 
-bool MenuPilot::onMap(const MapMenuScene& map, engine::Vec2& at) {
+bool MenuPilot::onDeath(const YouDied& panel, engine::Vec2& at) {
+    // A player takes in the death screen before pressing on.
+    int deaths = GameEvents::tallies().deaths;
+    if (deathsSeen != deaths) {
+        deathsSeen = deaths;
+        if (GameState::getInstance()->gameMode == 0) countCareerDeath();
+        settle = settleFrames;
+        return false;
+    }
+    if (GameState::getInstance()->gameMode == 0)
+        // Back in through the mid-wave screen, or out by the map on the way to survival.
+        return OnScreen::pressable(survivalBreak == SurvivalBreak::none ? panel.getFirstButton()
+                                                                        : panel.getSecondButton(),
+                                   at);
+    // A survival run played as a break from the career leads back to it; one begun in survival
+    // stays on its score.
+    if (survivalBreak != SurvivalBreak::out || !OnScreen::pressable(panel.getSecondButton(), at))
+        return false;
+    survivalBreak = SurvivalBreak::back;
+    breakHasPaid = false;
+    return true;
+}
+
+void MenuPilot::countCareerDeath() {
+    const GameState* state = GameState::getInstance();
+    if (state->currentZone != stuckZone || state->currentWave != stuckWave) {
+        stuckZone = state->currentZone;
+        stuckWave = state->currentWave;
+        deathsInWave = 0;
+    }
+    if (++deathsInWave < deathsBeforeChange) return;
+    deathsInWave = 0;
+    // Another heavy ally first, then the pistol; when each has had its go, survival may earn a new
+    // ally.
+    if (!allies.tryAnotherHeavy(stuckWaveKey()) && !shop.tryThePistol(stuckWaveKey()))
+        survivalBreak = SurvivalBreak::out;
+}
+
+bool MenuPilot::onMap(const MapMenuScene& map, engine::Vec2& at) const {
+    if (survivalBreak != SurvivalBreak::none) return OnScreen::pressable(map.getBackButton(), at);
     int zone = 0, wave = 0;
     nextCareerWave(zone, wave);
     const MapLevel* target = nullptr;
@@ -130,7 +184,8 @@ bool MenuPilot::onMap(const MapMenuScene& map, engine::Vec2& at) {
     return OnScreen::pressable(map.getGoButton(), at);
 }
 
-bool MenuPilot::onWaveSelect(const WaveSelectScene& waves, engine::Vec2& at) {
+bool MenuPilot::onWaveSelect(const WaveSelectScene& waves, engine::Vec2& at) const {
+    if (survivalBreak != SurvivalBreak::none) return OnScreen::pressable(waves.getBackButton(), at);
     WaveSelector* selector = waves.getWaveSelector();
     if (selector == nullptr) return OnScreen::pressable(waves.getGoButton(), at);
     // The sheet slides between waves; the next press waits for it.
@@ -146,7 +201,11 @@ bool MenuPilot::onWaveSelect(const WaveSelectScene& waves, engine::Vec2& at) {
     return OnScreen::pressable(selector->getLeftArrow(), at);
 }
 
-bool MenuPilot::onSurvivalMenu(const SurvivalScene& menu, MenuGesture& gesture) {
+bool MenuPilot::onSurvivalMenu(const SurvivalScene& menu, MenuGesture& gesture) const {
+    if (survivalBreak == SurvivalBreak::back) {
+        gesture.drag = false;
+        return OnScreen::pressable(menu.getBackButton(), gesture.from);
+    }
     const Slider* slider = menu.getSlider();
     if (slider == nullptr ||
         slider->getDiscreteValue() == SurvivalScene::SURVIVAL_DIFFICULTY_HARD) {

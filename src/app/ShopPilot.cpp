@@ -16,6 +16,7 @@ namespace {
 
 // Career guns the shack sells; the rest are survival's.
 constexpr int careerGuns[] = {0, 1, 2, 3, 4, 6};
+constexpr int pistolId = 0;
 
 const WeaponData& gun(int id) {
     return WeaponData::weaponData[static_cast<std::size_t>(id)];
@@ -31,7 +32,25 @@ bool ShopPilot::canFire(int id) {
            state->money >= weapon.ammoPrice;
 }
 
-int ShopPilot::gunToCarry() {
+int ShopPilot::gunToCarry() const {
+    const GameState* state = GameState::getInstance();
+    int ahead = state->currentZone * GameState::maxWavesPerZone + state->currentWave;
+    if (ahead == pistolWave && !pistolTrialOver) return pistolId;
+    return dearestGun();
+}
+
+bool ShopPilot::tryThePistol(int wave) {
+    if (wave == pistolWave) {
+        pistolTrialOver = true;
+        return false;
+    }
+    if (GameState::getInstance()->tomSelectedWeaponId == pistolId) return false;
+    pistolWave = wave;
+    pistolTrialOver = false;
+    return true;
+}
+
+int ShopPilot::dearestGun() {
     const GameState* state = GameState::getInstance();
     int best = 0;
     for (int id : careerGuns) {
@@ -56,7 +75,7 @@ bool ShopPilot::reserveLow(int weaponId) {
                                      MidWaveScene::lowAmmoShare * weapon.maxReserve;
 }
 
-bool ShopPilot::wantsToShop() {
+bool ShopPilot::wantsToShop() const {
     int held = GameState::getInstance()->tomSelectedWeaponId;
     return gunToCarry() != held || reserveLow(held);
 }

@@ -112,14 +112,14 @@ TEST_P(BossWaveRunTest, TheBotBeatsTheBossAndTheWaveEndsOnceWithTomStanding) {
 // the first two bosses the pistol (one round bursts a money bag and takes a quarter off a thrown
 // car, where the Dual Uzi needs two and eight), the SPAZ against the third, the laser rifle's
 // charged beam after that.
-// From the third boss on the bot does not come through alive (the rooftop cars come down too steep
-// for the arm, the laser bursts land faster than it can shoot them down, the final fight is long),
-// so Tom plays unhurt there and the test holds the fight to its end.
+// Against the third and the last boss the bot does not always come through alive (the rooftop cars
+// come down too steep for the arm, the final fight is long), so Tom plays unhurt there and the test
+// holds the fight to its end. The fourth's laser bursts it shoots down with beams along their lines.
 const BossWave bossWaves[] = {
     {"zone1", "1-5", 0, {0, 1}, 0, 6, 6500, 24000, false},
     {"zone2", "2-5", 1, {0, 1, 2, 3}, 0, 8, 7000, 50000, false},
     {"zone3", "3-5", 2, {0, 1, 2, 3, 4}, 4, 8, 7000, 12500, true},
-    {"zone4", "4-5", 3, {0, 1, 2, 3, 4, 6}, 6, 7, 12500, 75000, true},
+    {"zone4", "4-5", 3, {0, 1, 2, 3, 4, 6}, 6, 7, 12500, 75000, false},
     {"zone5", "5-1", 4, {0, 1, 2, 3, 4, 6}, 6, 7, 22500, 24000, true},
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -190,7 +191,8 @@ TEST(CareerAutoplayTest, AfterTheFinalBossTheCreditsFinishTheCareer) {
 // Zone 4's boss, 75,000 points strong, gets Tom long before a pistol could bring it down: the bot
 // reads the death screen, goes back in through the mid-wave screen and plays the same wave again,
 // without its opening video, and the career counts the death.
-TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
+// Every wave up to zone 4's boss won, with nothing but the pistol.
+nlohmann::json saveAtZoneFoursBoss() {
     nlohmann::json save = {{"saveFormatVersion", 1.0}};
     for (int zone = 0; zone < 4; ++zone) {
         save["level" + std::to_string(zone) + "Unlocked"] = true;
@@ -200,7 +202,11 @@ TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
             save[key + "Played"] = zone < 3 || wave < 4;
         }
     }
-    CareerRun run = play("--frames 8000", save);
+    return save;
+}
+
+TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
+    CareerRun run = play("--frames 8000", saveAtZoneFoursBoss());
     ASSERT_EQ(run.exitCode, 0);
     std::vector<std::string> shown = screens(run);
     std::vector<std::string> deaths = events(run, "death");
@@ -214,6 +220,33 @@ TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
                                   "Zone4Wave5Scene", "MidWaveScene", "Zone4Wave5Scene"}));
     EXPECT_EQ(run.report["career"]["deaths"].get<std::size_t>(), deaths.size());
     EXPECT_EQ(run.report["career"]["wavesWon"], 0);
+}
+
+// A wave that beats the bot three times running sends it off to a hard survival run through the
+// map, the hub and the title; once the run has earned an achievement (here the one kill short of
+// Grusha) the bot lets it end, comes back to the career, hires the heavy ally the run unlocked on
+// its way through the hub and goes at the wave again. Only the career's deaths count as its own.
+TEST(CareerAutoplayTest, AWaveThatKeepsWinningSendsTheBotToSurvivalForAnAlly) {
+    nlohmann::json save = saveAtZoneFoursBoss();
+    save["survivalCatsKilled"] = 499;
+    CareerRun run = play("--frames 16500", save);
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> shown = screens(run);
+    auto from = std::find(shown.begin(), shown.end(), "SurvivalHardScene");
+    ASSERT_NE(from, shown.end());
+    EXPECT_EQ(std::count(shown.begin(), from, "Zone4Wave5Scene"), 3);
+    std::vector<std::string> afterwards(from, std::min(from + 8, shown.end()));
+    EXPECT_EQ(afterwards, (std::vector<std::string>{
+                              "SurvivalHardScene", "SurvivalScene", "ModeSelectScene", "MainMenu",
+                              "AllyStore", "MainMenu", "MapMenuScene", "WaveSelectScene"}));
+    EXPECT_EQ(std::count(from, shown.end(), "Zone4Wave5Scene"), 1);
+    std::vector<std::string> earned = events(run, "achievement");
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(earned[0])["id"], 0);
+    const nlohmann::json& career = run.report["career"];
+    EXPECT_EQ(career["survivalRuns"], 1);
+    EXPECT_EQ(career["deaths"].get<std::size_t>(), events(run, "death").size() - 1);
+    EXPECT_EQ(run.report["screen"], "Zone4Wave5Scene");
 }
 
 } // namespace
