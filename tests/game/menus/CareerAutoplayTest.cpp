@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,7 +207,7 @@ nlohmann::json saveAtZoneFoursBoss() {
 }
 
 TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
-    CareerRun run = play("--frames 8000", saveAtZoneFoursBoss());
+    CareerRun run = play("--frames 12000", saveAtZoneFoursBoss());
     ASSERT_EQ(run.exitCode, 0);
     std::vector<std::string> shown = screens(run);
     std::vector<std::string> deaths = events(run, "death");
@@ -220,6 +221,24 @@ TEST(CareerAutoplayTest, ALostWaveIsPlayedAgainFromTheDeathScreen) {
                                   "Zone4Wave5Scene", "MidWaveScene", "Zone4Wave5Scene"}));
     EXPECT_EQ(run.report["career"]["deaths"].get<std::size_t>(), deaths.size());
     EXPECT_EQ(run.report["career"]["wavesWon"], 0);
+    // The clock --seed fixes runs on with the frames, so a go at the wave is not the one before
+    // it over again: past the scripted opening, its cats come at other moments and heights.
+    std::vector<std::vector<std::pair<long, double>>> goes;
+    long begun = 0;
+    for (const nlohmann::json& event : run.trace) {
+        if (event["event"] == "scene" && event["screen"] == "Zone4Wave5Scene") {
+            goes.emplace_back();
+            begun = event["frame"];
+        }
+        if (event["event"] == "spawn" && !goes.empty())
+            goes.back().emplace_back(event["frame"].get<long>() - begun, event["y"].get<double>());
+    }
+    // The second and third goes both come in from the mid-wave screen.
+    ASSERT_GE(goes.size(), 3u);
+    std::size_t common = std::min(goes[1].size(), goes[2].size());
+    ASSERT_GE(common, 20u);
+    EXPECT_NE(std::vector(goes[1].begin(), goes[1].begin() + common),
+              std::vector(goes[2].begin(), goes[2].begin() + common));
 }
 
 // A wave that beats the bot three times running sends it off to a hard survival run through the
