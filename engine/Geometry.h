@@ -104,6 +104,8 @@ struct AffineTransform {
                 b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
     }
 
+    constexpr bool operator==(const AffineTransform&) const = default;
+
     AffineTransform inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {};

@@ -144,22 +144,22 @@ void Renderer::flush() {
 }
 
 void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
+    PlacedCopy copy;
+    if (placeUpright(quad, toWorld, copy)) {
+        drawCopy(copy, quad.color, quad.opacity);
+        return;
+    }
     if (quad.texture == nullptr || quad.width <= 0 || quad.height <= 0 || quad.opacity == 0) return;
     SDL_Texture* tex = quad.texture->sdlTexture(sdl);
     if (tex == nullptr) return;
-    // Most of a frame: an unturned frame under unturned nodes (the zeros are exact then), copied
-    // straight to its place with no general mapping worked out.
-    if (!quad.rotated && toWorld.b == 0 && toWorld.c == 0) {
-        copyUpright(quad, tex, toWorld);
-        return;
-    }
     QuadSpace space(quad, toWorld, static_cast<float>(targetHeight));
     QuadMapping m = space.mapping();
 
     // Axis-aligned (any scale, any flip): a plain copy is exact and the fastest path.
     if (std::fabs(m.alongS.y) < axisEpsilon && std::fabs(m.alongT.x) < axisEpsilon) {
-        copyStraight(quad, tex, m.region, {m.origin.x, m.origin.y},
-                     {m.origin.x + m.alongS.x, m.origin.y + m.alongT.y});
+        drawCopy(placeStraight(quad.texture, m.region, {m.origin.x, m.origin.y},
+                               {m.origin.x + m.alongS.x, m.origin.y + m.alongT.y}),
+                 quad.color, quad.opacity);
         return;
     }
 
@@ -204,36 +204,57 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
         batch->indices.push_back(base + i);
 }
 
-void Renderer::copyUpright(const Quad& quad, SDL_Texture* tex, const AffineTransform& toWorld) {
+bool Renderer::placeUpright(const Quad& quad, const AffineTransform& toWorld,
+                            PlacedCopy& copy) const {
+    // Most of a frame: an unturned frame under unturned nodes (the zeros are exact then), copied
+    // straight to its place with no general mapping worked out.
+    if (quad.rotated || toWorld.b != 0 || toWorld.c != 0) return false;
+    if (quad.texture == nullptr || quad.width <= 0 || quad.height <= 0) {
+        copy = PlacedCopy();
+        return true;
+    }
     float height = static_cast<float>(targetHeight);
     float left = toWorld.a * quad.offset.x + toWorld.tx;
     float right = toWorld.a * (quad.offset.x + quad.width) + toWorld.tx;
     float top = height - (toWorld.d * (quad.offset.y + quad.height) + toWorld.ty);
     float bottom = height - (toWorld.d * quad.offset.y + toWorld.ty);
     // A flip swaps where the stored picture's corners land.
-    copyStraight(quad, tex, quad.source, {quad.flipX ? right : left, quad.flipY ? bottom : top},
-                 {quad.flipX ? left : right, quad.flipY ? top : bottom});
+    copy = placeStraight(quad.texture, quad.source,
+                         {quad.flipX ? right : left, quad.flipY ? bottom : top},
+                         {quad.flipX ? left : right, quad.flipY ? top : bottom});
+    return true;
 }
 
-void Renderer::copyStraight(const Quad& quad, SDL_Texture* tex, const Rect& region, Vec2 topLeft,
-                            Vec2 bottomRight) {
+Renderer::PlacedCopy Renderer::placeStraight(Texture* texture, const Rect& region, Vec2 topLeft,
+                                             Vec2 bottomRight) {
+    PlacedCopy copy;
+    copy.texture = texture;
+    int left = roundPixel(std::min(topLeft.x, bottomRight.x));
+    int top = roundPixel(std::min(topLeft.y, bottomRight.y));
+    copy.target = {left, top, roundPixel(std::max(topLeft.x, bottomRight.x)) - left,
+                   roundPixel(std::max(topLeft.y, bottomRight.y)) - top};
+    copy.source = {roundPixel(region.origin.x), roundPixel(region.origin.y),
+                   roundPixel(region.size.width), roundPixel(region.size.height)};
+    copy.mirrorX = bottomRight.x < topLeft.x;
+    copy.mirrorY = bottomRight.y < topLeft.y;
+    return copy;
+}
+
+void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) {
+    if (copy.texture == nullptr || opacity == 0) return;
+    SDL_Texture* tex = copy.texture->sdlTexture(sdl);
+    if (tex == nullptr) return;
     if (!batch->indices.empty()) flush();
-    SDL_Rect dst;
-    dst.x = roundPixel(std::min(topLeft.x, bottomRight.x));
-    dst.y = roundPixel(std::min(topLeft.y, bottomRight.y));
-    dst.w = roundPixel(std::max(topLeft.x, bottomRight.x)) - dst.x;
-    dst.h = roundPixel(std::max(topLeft.y, bottomRight.y)) - dst.y;
-    if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_Rect src{roundPixel(region.origin.x), roundPixel(region.origin.y),
-                 roundPixel(region.size.width), roundPixel(region.size.height)};
-    quad.texture->modulate(quad.color, quad.opacity);
-    // Corners landing the other way round (a flip or a negative scale) mirror the picture.
-    int flip = (bottomRight.x < topLeft.x ? SDL_FLIP_HORIZONTAL : 0) |
-               (bottomRight.y < topLeft.y ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0)
+    if (copy.target.w <= 0 || copy.target.h <= 0) return;
+    SDL_Rect src{copy.source.x, copy.source.y, copy.source.w, copy.source.h};
+    SDL_Rect dst{copy.target.x, copy.target.y, copy.target.w, copy.target.h};
+    copy.texture->modulate(color, opacity);
+    if (!copy.mirrorX && !copy.mirrorY) {
         SDL_RenderCopy(sdl, tex, &src, &dst);
-    else
-        SDL_RenderCopyEx(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    int flip = (copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (copy.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransform& toWorld,

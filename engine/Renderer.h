@@ -42,13 +42,30 @@ public:
         bool rotated = false;
         float width = 0;
         float height = 0;
-        Vec2 offset;  // where the quad's lower-left corner sits in node space
+        Vec2 offset; // where the quad's lower-left corner sits in node space
         bool flipX = false;
         bool flipY = false;
         Color3B color;
         uint8_t opacity = 255;
     };
     void drawQuad(const Quad& quad, const AffineTransform& toWorld);
+
+    // What drawQuad works out for an unturned frame under a transform without turn or skew (most
+    // sprites): one plain copy between two pixel rectangles. A sprite that holds still keeps it
+    // and draws it again with drawCopy, working nothing out.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    struct PlacedCopy {
+        Texture* texture = nullptr; // none: nothing shows
+        PixelRect source;           // texture pixels
+        PixelRect target;           // target pixels, y down; empty: nothing shows
+        bool mirrorX = false;       // corners landing the other way round mirror the picture
+        bool mirrorY = false;
+    };
+    // False, leaving `copy` alone, if the frame or the transform turns or skews: drawQuad then.
+    bool placeUpright(const Quad& quad, const AffineTransform& toWorld, PlacedCopy& copy) const;
+    void drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity);
 
     // A pie of `percentage` of the quad, swept clockwise from 12 o'clock around `midpoint`
     // (a fraction of the quad; its centre by default).
@@ -66,12 +83,10 @@ public:
 
 private:
     void flush();
-    // drawQuad for an unturned frame under a transform without turn or skew.
-    void copyUpright(const Quad& quad, SDL_Texture* tex, const AffineTransform& toWorld);
     // A plain copy of `region` (texture pixels) to the target rectangle between the points where
     // its stored top-left and bottom-right corners land (target pixels, y down).
-    void copyStraight(const Quad& quad, SDL_Texture* tex, const Rect& region, Vec2 topLeft,
-                      Vec2 bottomRight);
+    static PlacedCopy placeStraight(Texture* texture, const Rect& region, Vec2 topLeft,
+                                    Vec2 bottomRight);
 
     SDL_Renderer* sdl;
     SDL_Texture* targetTexture = nullptr;

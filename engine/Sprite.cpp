@@ -50,6 +50,7 @@ void Sprite::setSpriteFrame(SpriteFrame* f) {
     f->retain();
     if (frame != nullptr) frame->release();
     frame = f;
+    forgetPlacedCopy();
     setContentSize(frame->getOriginalSize());
 }
 
@@ -87,7 +88,18 @@ Renderer::Quad Sprite::makeQuad() const {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (frame == nullptr) return;
-    renderer.drawQuad(makeQuad(), nodeToWorld);
+    // The same frame, flips, transform and target give the same copy: only the tint is new.
+    if (placedForHeight != renderer.height() || !(placedFor == nodeToWorld)) {
+        Renderer::Quad quad = makeQuad();
+        if (!renderer.placeUpright(quad, nodeToWorld, placed)) {
+            forgetPlacedCopy();
+            renderer.drawQuad(quad, nodeToWorld);
+            return;
+        }
+        placedFor = nodeToWorld;
+        placedForHeight = renderer.height();
+    }
+    renderer.drawCopy(placed, getColor(), getOpacity());
 }
 
 } // namespace engine

@@ -28,8 +28,14 @@ public:
     SpriteFrame* getSpriteFrame() const { return frame; }
     Texture* getTexture() const;
 
-    void setFlippedX(bool f) { flippedX = f; }
-    void setFlippedY(bool f) { flippedY = f; }
+    void setFlippedX(bool f) {
+        flippedX = f;
+        forgetPlacedCopy();
+    }
+    void setFlippedY(bool f) {
+        flippedY = f;
+        forgetPlacedCopy();
+    }
     bool isFlippedX() const { return flippedX; }
     bool isFlippedY() const { return flippedY; }
 
@@ -38,9 +44,18 @@ public:
     Renderer::Quad makeQuad() const;
 
 private:
+    void forgetPlacedCopy() { placedForHeight = nothingPlaced; }
+
+    static constexpr int nothingPlaced = -1;
+
     SpriteFrame* frame = nullptr;
     bool flippedX = false;
     bool flippedY = false;
+    // The copy drawn last time, kept with the transform and target height it was worked out for:
+    // most sprites hold still from one frame to the next, and draw it again as it is.
+    int placedForHeight = nothingPlaced;
+    AffineTransform placedFor;
+    Renderer::PlacedCopy placed;
 };
 
 } // namespace engine

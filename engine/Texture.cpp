@@ -67,8 +67,7 @@ Size Texture::getPixelSize() {
     return Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
 }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
-    if (texture != nullptr && textureOwner == renderer) return texture;
+SDL_Texture* Texture::makeSdlTexture(SDL_Renderer* renderer) {
     dropSdlTexture();
     if (renderer == nullptr || !loadPixels()) return nullptr;
     texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -83,8 +82,7 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
     return texture;
 }
 
-void Texture::modulate(Color3B color, uint8_t opacity) {
-    if (texture == nullptr) return;
+void Texture::passModulation(Color3B color, uint8_t opacity) {
     if (color.r != shownColor.r || color.g != shownColor.g || color.b != shownColor.b) {
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         shownColor = color;

@@ -30,10 +30,15 @@ public:
     void setAliasTexParameters() {}
 
     // The texture for `renderer`, made on first use; nullptr if the pixels cannot be read.
-    SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    SDL_Texture* sdlTexture(SDL_Renderer* renderer) {
+        return texture != nullptr && textureOwner == renderer ? texture : makeSdlTexture(renderer);
+    }
     // The colour and opacity the texture is drawn with next, passed on to SDL only when they
     // change (a frame draws hundreds of sprites of one sheet, nearly all untinted).
-    void modulate(Color3B color, uint8_t opacity);
+    void modulate(Color3B color, uint8_t opacity) {
+        if (texture != nullptr && (color != shownColor || opacity != shownOpacity))
+            passModulation(color, opacity);
+    }
     // Reads the pixels now and has the renderer make its texture when it next begins a frame,
     // so the first draw that shows it does not stop to upload (a scene's set-up asks this for
     // what it will show: no renderer may exist yet while it is set up).
@@ -48,6 +53,8 @@ public:
     static void releaseRendererTextures(SDL_Renderer* renderer);
 
 private:
+    SDL_Texture* makeSdlTexture(SDL_Renderer* renderer);
+    void passModulation(Color3B color, uint8_t opacity);
     bool loadPixels();
     void dropSdlTexture();
 

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 using namespace engine;
 
@@ -117,6 +120,85 @@ TEST_F(RenderTest, FreeRotationAndSkewDrawTheTurnedPicture) {
     canvas.draw(squashed);
     EXPECT_NE(canvas.letterAt(32, 16), '.');
     EXPECT_EQ(canvas.letterAt(32, 26), '.');
+}
+
+struct ChangeAfterDrawCase {
+    const char* name;
+    std::function<void(Node* parent, Sprite* sprite)> change;
+    Vec2 newCentre;
+    const char* expected;         // TL TR BL BR around the new centre
+    std::optional<Vec2> leftDark; // covered before the change only
+};
+
+TEST_F(RenderTest, ASpriteDrawnBeforeDrawsAtItsNewPlaceAfterItOrItsParentChanges) {
+    // Drawn once at (32, 32), changed, drawn again: every change shows, the old place is left.
+    const ChangeAfterDrawCase cases[] = {
+        {"moved", [](Node*, Sprite* s) { s->setPosition(12, 16); }, {12, 16}, "RGBW", Vec2(28, 28)},
+        {"moved by a fraction of a pixel",
+         [](Node*, Sprite* s) { s->setPosition(12.6f, 12); },
+         {13, 12},
+         "RGBW",
+         Vec2(28, 28)},
+        {"rotated", [](Node*, Sprite* s) { s->setRotation(90); }, {32, 32}, "BRWG", {}},
+        {"scaled to a mirror", [](Node*, Sprite* s) { s->setScaleX(-4); }, {32, 32}, "GRWB", {}},
+        {"shrunk", [](Node*, Sprite* s) { s->setScale(2); }, {32, 32}, "RGBW", Vec2(25, 38)},
+        {"flipped", [](Node*, Sprite* s) { s->setFlippedY(true); }, {32, 32}, "BWRG", {}},
+        {"new frame",
+         [](Node*, Sprite* s) { s->setSpriteFrame(solid('G', 4)); },
+         {32, 32},
+         "GGGG",
+         {}},
+        {"parent moved",
+         [](Node* p, Sprite*) { p->setPosition(-16, 10); },
+         {16, 42},
+         "RGBW",
+         Vec2(28, 28)},
+        {"parent scaled",
+         [](Node* p, Sprite*) { p->setScale(0.5f); },
+         {16, 16},
+         "RGBW",
+         Vec2(28, 28)},
+    };
+    auto seenAround = [this](Vec2 centre) {
+        int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+        return std::string{canvas.letterAt(x - 2, y + 1), canvas.letterAt(x + 1, y + 1),
+                           canvas.letterAt(x - 2, y - 2), canvas.letterAt(x + 1, y - 2)};
+    };
+    for (const ChangeAfterDrawCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        Node* parent = Node::create();
+        root->addChild(parent);
+        Sprite* s = Sprite::createWithSpriteFrame(quadrants());
+        s->setPosition(32, 32);
+        s->setScale(4);
+        parent->addChild(s);
+        canvas.draw(root);
+        ASSERT_EQ(quadrantsSeen(canvas), "RGBW");
+        c.change(parent, s);
+        canvas.draw(root);
+        EXPECT_EQ(seenAround(c.newCentre), c.expected);
+        if (c.leftDark) {
+            EXPECT_EQ(
+                canvas.letterAt(static_cast<int>(c.leftDark->x), static_cast<int>(c.leftDark->y)),
+                '.');
+        }
+        // Two frames unchanged after the change draw the same.
+        canvas.draw(root);
+        EXPECT_EQ(seenAround(c.newCentre), c.expected);
+    }
+
+    // A target of another height puts the same sprite at its own place (y counts from the top).
+    Node* root = Node::create();
+    Sprite* s = Sprite::createWithSpriteFrame(quadrants());
+    s->setPosition(8, 8);
+    root->addChild(s);
+    canvas.draw(root);
+    PixelCanvas shorter(64, 32);
+    shorter.draw(root);
+    EXPECT_EQ(shorter.letterAt(6, 9), 'R');
+    EXPECT_EQ(shorter.letterAt(9, 6), 'W');
+    EXPECT_EQ(shorter.letterAt(6, 13), '.');
 }
 
 TEST_F(RenderTest, DrawOrderFollowsZThenArrivalWithNegativeZUnderTheParent) {
