@@ -26,6 +26,13 @@ bool better(int id, int than) {
     return ally(id).price != ally(than).price ? ally(id).price > ally(than).price : bars > thanBars;
 }
 
+// Of that kind, open, and owned or affordable.
+bool canHave(int id, int type) {
+    const GameState* state = GameState::getInstance();
+    return ally(id).allyType == type && state->allyUnlocked[id] &&
+           (state->allyPurchased[id] || state->money >= ally(id).price);
+}
+
 } // namespace
 
 int AllyPilot::betterAlly(int type) const {
@@ -34,11 +41,8 @@ int AllyPilot::betterAlly(int type) const {
     int chosen = best;
     if (type == Pages::TYPE_HEAVY && heavyOnTrial >= 0)
         return heavyOnTrial != chosen ? heavyOnTrial : -1;
-    for (int id = 1; id < AllyData::allyCount; ++id) {
-        if (ally(id).allyType != type || !state->allyUnlocked[id]) continue;
-        if (!state->allyPurchased[id] && state->money < ally(id).price) continue;
-        if (better(id, best)) best = id;
-    }
+    for (int id = 1; id < AllyData::allyCount; ++id)
+        if (canHave(id, type) && better(id, best)) best = id;
     return best != chosen ? best : -1;
 }
 
@@ -51,12 +55,9 @@ bool AllyPilot::tryAnotherHeavy(int wave) {
     if (AllyData::isAllyId(state->selectedAllyHeavy))
         heaviesTried |= 1u << state->selectedAllyHeavy;
     int next = -1;
-    for (int id = 1; id < AllyData::allyCount; ++id) {
-        if (ally(id).allyType != Pages::TYPE_HEAVY || !state->allyUnlocked[id]) continue;
-        if ((heaviesTried & (1u << id)) != 0) continue;
-        if (!state->allyPurchased[id] && state->money < ally(id).price) continue;
-        if (better(id, next)) next = id;
-    }
+    for (int id = 1; id < AllyData::allyCount; ++id)
+        if (canHave(id, Pages::TYPE_HEAVY) && (heaviesTried & (1u << id)) == 0 && better(id, next))
+            next = id;
     if (next < 0) return false;
     heavyOnTrial = next;
     return true;

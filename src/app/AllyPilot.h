@@ -25,8 +25,8 @@ public:
 
     // The ally of that kind (a Pages tab) worth hiring now, -1 when there is none.
     int betterAlly(int type) const;
-    // The wave (zone * waves per zone + wave) keeps beating the bot: picks a heavy ally it has
-    // not yet taken into that wave; false when it has taken them all.
+    // The wave (numbered as CareerLog::currentWave) keeps beating the bot: picks a heavy ally it
+    // has not yet taken into that wave; false when it has taken them all.
     bool tryAnotherHeavy(int wave);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/GameEvents.h"
 #include "menus/CreditsScene.h"
+#include "state/GameState.h"
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -14,6 +15,11 @@ void CareerLog::watch() {
     // The credits come only after the last zone's closing video.
     if (frameFinished < 0 && dynamic_cast<CreditsScene*>(scene->getChildByTag(0)) != nullptr)
         frameFinished = static_cast<long>(director->getTotalFrames());
+}
+
+int CareerLog::currentWave() {
+    const GameState* state = GameState::getInstance();
+    return state->currentZone * GameState::maxWavesPerZone + state->currentWave;
 }
 
 int CareerLog::getWavesWon() {

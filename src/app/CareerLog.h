@@ -13,6 +13,9 @@ public:
     // Looks at the running screen; called before every frame.
     void watch();
 
+    // The wave in hand (the one being played, or the one ahead between waves) as one number:
+    // zone * waves per zone + wave.
+    static int currentWave();
     static int getWavesWon();
     static int getDeaths();
     bool isFinished() const { return frameFinished >= 0; }

@@ -213,10 +213,10 @@ int FightPilot::framesToBurst(const Enemy* boss) {
 engine::Size FightPilot::beamAfter(int framesHeld) {
     using Laser = TomLaserRifleArm;
     float power = Laser::baseBulletPower + Laser::powerStep * static_cast<float>(framesHeld);
-    float scale = power >= Laser::maxChargeThreshold
-                      ? Laser::maxBulletPower / Laser::chargedBeamScale
-                      : power / Laser::chargingBeamScale;
-    return {beamFrame.width * std::max(Laser::minBeamLength, scale), beamFrame.height * scale};
+    // A charge that reaches the threshold jumps to the full one.
+    if (power >= Laser::maxChargeThreshold) power = Laser::maxBulletPower;
+    engine::Vec2 scale = Laser::beamScale(power);
+    return {beamFrame.width * scale.x, beamFrame.height * scale.y};
 }
 
 bool FightPilot::pickSweep(const BeamSweep& sweep, int framesHeld, float mustReach,

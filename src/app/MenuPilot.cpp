@@ -96,7 +96,7 @@ bool MenuPilot::nextGesture(engine::Scene* scene, MenuGesture& gesture) {
         if (survivalBreak == SurvivalBreak::back) {
             survivalBreak = SurvivalBreak::none;
             // A heavy ally the run has just unlocked gets its go at once.
-            allies.tryAnotherHeavy(stuckWaveKey());
+            allies.tryAnotherHeavy(stuckWave);
         }
         return OnScreen::pressable(survivalBreak == SurvivalBreak::none
                                        ? title->getCareerButton()
@@ -154,17 +154,15 @@ bool MenuPilot::onDeath(const YouDied& panel, engine::Vec2& at) {
 }
 
 void MenuPilot::countCareerDeath() {
-    const GameState* state = GameState::getInstance();
-    if (state->currentZone != stuckZone || state->currentWave != stuckWave) {
-        stuckZone = state->currentZone;
-        stuckWave = state->currentWave;
+    if (CareerLog::currentWave() != stuckWave) {
+        stuckWave = CareerLog::currentWave();
         deathsInWave = 0;
     }
     if (++deathsInWave < deathsBeforeChange) return;
     deathsInWave = 0;
     // Another heavy ally first, then the pistol; when each has had its go, survival may earn a new
     // ally.
-    if (!allies.tryAnotherHeavy(stuckWaveKey()) && !shop.tryThePistol(stuckWaveKey()))
+    if (!allies.tryAnotherHeavy(stuckWave) && !shop.tryThePistol(stuckWave))
         survivalBreak = SurvivalBreak::out;
 }
 

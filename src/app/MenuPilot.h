@@ -4,7 +4,6 @@
 #include "app/CareerLog.h"
 #include "app/MenuGesture.h"
 #include "app/ShopPilot.h"
-#include "state/GameState.h"
 
 #include "engine/Geometry.h"
 
@@ -58,7 +57,6 @@ private:
     // Counts a career death against the wave it happened in; enough of them in one wave bring in
     // another heavy ally, or the pistol, or when both have had their go, a survival run.
     void countCareerDeath();
-    int stuckWaveKey() const { return stuckZone * GameState::maxWavesPerZone + stuckWave; }
 
     // Each stop between two waves follows a won wave or a death.
     static int stopsSoFar() { return CareerLog::getWavesWon() + CareerLog::getDeaths(); }
@@ -70,7 +68,7 @@ private:
     int deathsSeen = 0;
     // Deaths in a row in one career wave that make the bot change something.
     static constexpr int deathsBeforeChange = 3;
-    int stuckZone = -1;
+    // The wave the deaths in a row were in (CareerLog::currentWave).
     int stuckWave = -1;
     int deathsInWave = 0;
     // A break from the career for a survival run: on the way out to it and through the run, then

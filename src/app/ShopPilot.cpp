@@ -1,5 +1,6 @@
 #include "app/ShopPilot.h"
 
+#include "app/CareerLog.h"
 #include "app/OnScreen.h"
 #include "framework/GameSprite.h"
 #include "menus/Button.h"
@@ -33,9 +34,7 @@ bool ShopPilot::canFire(int id) {
 }
 
 int ShopPilot::gunToCarry() const {
-    const GameState* state = GameState::getInstance();
-    int ahead = state->currentZone * GameState::maxWavesPerZone + state->currentWave;
-    if (ahead == pistolWave && !pistolTrialOver) return pistolId;
+    if (CareerLog::currentWave() == pistolWave && !pistolTrialOver) return pistolId;
     return dearestGun();
 }
 

@@ -20,8 +20,8 @@ public:
     bool atMidWave(const MidWaveScene& screen, int stop, engine::Vec2& at);
     // A gun out of sight on the rack is dragged into view first.
     bool inShack(const WeaponMenu& shack, int stop, MenuGesture& gesture);
-    // The wave (zone * waves per zone + wave) keeps beating the bot: the next time in it carries
-    // the pistol. False when the pistol is what it carried, or has had its go in that wave.
+    // The wave (numbered as CareerLog::currentWave) keeps beating the bot: the next time in it
+    // carries the pistol. False when the pistol is what it carried, or has had its go in that wave.
     bool tryThePistol(int wave);
 
 private:

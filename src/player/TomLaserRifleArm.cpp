@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+engine::Vec2 TomLaserRifleArm::beamScale(float power) {
+    float scale = power < maxChargeThreshold ? power / chargingBeamScale : power / chargedBeamScale;
+    return {std::max(minBeamLength, scale), scale};
+}
+
 TomLaserRifleArm* TomLaserRifleArm::create() {
     return engine::createAutoreleased<TomLaserRifleArm>();
 }
@@ -63,10 +68,9 @@ void TomLaserRifleArm::doShoot() {
     Bullet* bullet = shootBullet();
     if (bullet != nullptr) {
         bullet->setStrength(static_cast<int>(bulletPower));
-        float scale = bulletPower < maxChargeThreshold ? bulletPower / chargingBeamScale
-                                                       : bulletPower / chargedBeamScale;
         GameSprite* sprite = bullet->getGameSprite();
-        sprite->setScale(std::max(minBeamLength, scale), scale);
+        engine::Vec2 scale = beamScale(bulletPower);
+        sprite->setScale(scale.x, scale.y);
         bullet->setPositionY(bullet->getPositionY() - sprite->getBoundingBox().size.height / 2);
         sprite->setSprite("sprite_bullets", "laserRifleBulletBig", 1);
         bullet->setPenetrating(true);

@@ -30,6 +30,9 @@ public:
     // The sight sits behind the rifle.
     static constexpr int sightZOrder = -1000;
 
+    // How the beam's picture is scaled, along and across, for a shot of this power.
+    static engine::Vec2 beamScale(float power);
+
     static TomLaserRifleArm* create();
     bool init() override;
     int getWeaponId() override { return WEAPON_ID; }
