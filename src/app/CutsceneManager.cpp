@@ -1,6 +1,6 @@
 #include "app/CutsceneManager.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "app/TweetManager.h"
 
 #include "engine/JavaBridge.h"

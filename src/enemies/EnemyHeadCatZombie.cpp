@@ -1,9 +1,10 @@
 #include "enemies/EnemyHeadCatZombie.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "enemies/EnemyHeadCatHead.h"
 #include "enemies/EnemyHeadCatZombieSaved.h"
 #include "enemies/EnemySpriteData.h"
+#include "enemies/EnemyType.h"
 #include "enemies/HeadCatDialogueManager.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
@@ -60,7 +61,7 @@ void EnemyHeadCatZombie::die() {
     killRider();
     HeadCatDialogueManager::getInstance()->playDeath(getEnemyType());
     Level::enemyKilled(getEnemyType());
-    GameEvents::kill(getEnemyType(), 0);
+    GameEvents::kill(EnemyType::name(getEnemyType()), Level::killKind(getEnemyType()), 0);
     setState(STATE_EXPLODING);
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/LevelEnemy.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
+#include "enemies/EnemyType.h"
 #include "framework/GameSprite.h"
 #include "level/Level.h"
 #include "pickups/CrateBase.h"
@@ -135,7 +136,8 @@ void LevelEnemy::setState(int s) {
         horizontalSpeed = knockBackX;
         verticalSpeed = knockBackY;
         Level::enemyKilled(getEnemyType());
-        GameEvents::kill(getEnemyType(), moneyValue);
+        GameEvents::kill(EnemyType::name(getEnemyType()), Level::killKind(getEnemyType()),
+                         moneyValue);
         game->hasKilledEnemy = true;
         if (tapIcon != nullptr) tapIcon->setVisible(false);
         break;

@@ -1,6 +1,6 @@
 #include "hud/YouDied.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "app/Screens.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"

@@ -1,6 +1,6 @@
 #include "level/EnemySpawner.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 
 #include "enemies/EnemyHeadCatBrindle.h"
 #include "enemies/EnemyHeadCatFast.h"
@@ -18,6 +18,7 @@
 #include "enemies/EnemyStandardFast.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "enemies/EnemyStandardStrong.h"
+#include "enemies/EnemyType.h"
 #include "framework/VisualConstants.h"
 #include "state/GameState.h"
 
@@ -79,7 +80,7 @@ void EnemySpawner::setSpawnObserver(SpawnObserver observer) {
 }
 
 void EnemySpawner::notifySpawn(int type, engine::Vec2 position) {
-    GameEvents::spawn(type, position.x, position.y);
+    GameEvents::spawn(EnemyType::name(type), position.x, position.y);
     if (spawnObserver) spawnObserver(type, position.x, position.y);
 }
 

@@ -1,6 +1,6 @@
 #include "level/Level.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"
@@ -184,20 +184,20 @@ void Level::enemyKilled(int type) {
         return;
     }
     switch (killKind(type)) {
-    case KILL_STANDARD: ++standardCatsKilled; break;
-    case KILL_HOVER: ++hoverCatsKilled; break;
-    case KILL_HEAD: ++headCatsKilled; break;
-    case KILL_MECH: ++mechCatsKilled; break;
-    default: break;
+    case GameEvents::KillKind::STANDARD: ++standardCatsKilled; break;
+    case GameEvents::KillKind::HOVER: ++hoverCatsKilled; break;
+    case GameEvents::KillKind::HEAD: ++headCatsKilled; break;
+    case GameEvents::KillKind::MECH: ++mechCatsKilled; break;
+    case GameEvents::KillKind::NONE: break;
     }
 }
 
-int Level::killKind(int type) {
-    if (type >= 0 && type <= 2) return KILL_STANDARD;
-    if (type >= 3 && type <= 5) return KILL_HOVER;
-    if ((type >= 6 && type <= 11) || (type >= 14 && type <= 16)) return KILL_HEAD;
-    if (type >= 17 && type <= 19) return KILL_MECH;
-    return KILL_NONE;
+GameEvents::KillKind Level::killKind(int type) {
+    if (type >= 0 && type <= 2) return GameEvents::KillKind::STANDARD;
+    if (type >= 3 && type <= 5) return GameEvents::KillKind::HOVER;
+    if ((type >= 6 && type <= 11) || (type >= 14 && type <= 16)) return GameEvents::KillKind::HEAD;
+    if (type >= 17 && type <= 19) return GameEvents::KillKind::MECH;
+    return GameEvents::KillKind::NONE;
 }
 
 int Level::getEndLevelCalls() { return GameEvents::tallies().endLevelCalls; }

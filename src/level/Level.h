@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/GameEvents.h"
+
 #include "engine/Scene.h"
 
 #include <functional>
@@ -35,12 +37,7 @@ public:
 
     // The career counter each kind of cat counts towards (EnemyType values); the reserved kinds
     // and anything unknown count nowhere.
-    static constexpr int KILL_NONE = 0;
-    static constexpr int KILL_STANDARD = 1;
-    static constexpr int KILL_HOVER = 2;
-    static constexpr int KILL_HEAD = 3;
-    static constexpr int KILL_MECH = 4;
-    static int killKind(int type);
+    static GameEvents::KillKind killKind(int type);
 
     static void giveMoney(int amount);
     static void enemyKilled(int type);

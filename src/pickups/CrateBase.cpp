@@ -1,8 +1,9 @@
 #include "pickups/CrateBase.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
+#include "pickups/PickupConfig.h"
 #include "pickups/PowerupType.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
@@ -62,7 +63,7 @@ bool CrateBase::onTouchStart(engine::Touch*, engine::Event*) {
     GameState::getInstance()->hasTappedPickup = true;
     if (const char* line = getPickupAnnouncement())
         Audio::play(line, announcementGain * Audio::dialogueBaseVolume);
-    GameEvents::pickup(kind, getPositionX(), getPositionY());
+    GameEvents::pickup(PickupConfig::name(kind), getPositionX(), getPositionY());
     takenFrame = currentFrame();
     takenBox = screenBox();
     getGameSprite()->setAnimationFinishedCallbackObject(nullptr);

@@ -1,6 +1,6 @@
 #include "pickups/PowerupBar.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
@@ -135,7 +135,7 @@ void PowerupBar::powerupButtonPressed(int slot) {
         state->survivalPowerupsUsed = saturatingAdd(state->survivalPowerupsUsed, 1);
         AchievementManager::checkPowerupsUsedAchievements();
     }
-    GameEvents::powerup(state->powerupHeld[slot]);
+    GameEvents::powerup(PowerupType::name(state->powerupHeld[slot]));
     pendingSlot = slot;
     FlashExplosion::flashScreen();
     state->paused = true;

@@ -7,7 +7,7 @@
 #include "allies/voice/AllyHurtSoundSet.h"
 #include "allies/voice/AllyReloadingSoundSet.h"
 #include "allies/voice/DialogueManager.h"
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"

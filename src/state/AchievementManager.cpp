@@ -1,6 +1,6 @@
 #include "state/AchievementManager.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "hud/AchievementUnlockedNotification.h"
 #include "menus/SurvivalScene.h"
 #include "state/AchievementData.h"

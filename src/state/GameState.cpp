@@ -5,7 +5,7 @@
 #include "player/WeaponData.h"
 #include "state/Audio.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "state/SaveReader.h"
 
 #include <limits>

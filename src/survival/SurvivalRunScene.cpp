@@ -1,7 +1,7 @@
 #include "survival/SurvivalRunScene.h"
 
 #include "allies/AllyFactory.h"
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"

@@ -1,6 +1,6 @@
 // Any text as a recording: it is read or refused, a refusal is one line naming the file, and what
 // is read writes back as text that reads back the same (a replay plays exactly what was kept).
-#include "app/Recording.h"
+#include "harness/Recording.h"
 
 #include <cstddef>
 #include <cstdint>

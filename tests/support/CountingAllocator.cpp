@@ -1,8 +1,8 @@
-// The test program counts with the game's own hook (app/AllocationCounter), which replaces the
+// The test program counts with the game's own hook (harness/AllocationCounter), which replaces the
 // global allocation functions for the whole program.
 #include "support/CountingAllocator.h"
 
-#include "app/AllocationCounter.h"
+#include "harness/AllocationCounter.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // the player's character, the factory, and the escorts in a real wave.
 #include "game/allies/AllyFixture.h"
 
-#include "app/AutoPlayer.h"
+#include "harness/AutoPlayer.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "level/LevelSceneFactory.h"
 #include "support/CountingAllocator.h"

@@ -1,7 +1,7 @@
 // Every screen --help offers can be started, and the game opens on the title.
 #include "support/HeadlessDriver.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "app/Screens.h"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // report.
 #include "EnemyFixture.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "enemies/BossDialogueManager.h"
 #include "enemies/BossHealthBar.h"
 #include "framework/VisualConstants.h"

@@ -2,7 +2,7 @@
 // finish them, what a kill pays and counts, and how the body falls and explodes.
 #include "EnemyFixture.h"
 
-#include "app/AllocationCounter.h"
+#include "harness/AllocationCounter.h"
 #include "enemies/EnemyHover.h"
 #include "enemies/EnemyHoverFast.h"
 #include "enemies/EnemyHoverStrong.h"

@@ -2,8 +2,8 @@
 // frame where nothing new comes into play, and hardly any when a shot is fired: set-up has made
 // room for the working lists, the shots and their bursts come from rings, and sounds are played
 // by names the sound engine already holds.
-#include "app/AllocationCounter.h"
-#include "app/AutoPlayer.h"
+#include "harness/AllocationCounter.h"
+#include "harness/AutoPlayer.h"
 #include "state/GameState.h"
 #include "support/HeadlessDriver.h"
 

@@ -1,5 +1,5 @@
 #include "HudTestHelpers.h"
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"

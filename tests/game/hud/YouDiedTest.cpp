@@ -1,8 +1,8 @@
 #include "HudTestHelpers.h"
 #include "game/player/PlayableFixture.h"
 
-#include "app/GameEvents.h"
-#include "app/RunReport.h"
+#include "events/GameEvents.h"
+#include "harness/RunReport.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"
 #include "framework/GameArea.h"

@@ -1,7 +1,7 @@
 // The back key holds a wave and carries on; the background dims the frame and says how to return.
 #include "support/HeadlessDriver.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "framework/GameSprite.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"

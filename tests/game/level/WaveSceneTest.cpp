@@ -12,7 +12,7 @@
 #include "state/GameState.h"
 #include "world/ParallaxBackground.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"

@@ -2,7 +2,7 @@
 // into the next wave, a lost one back to the shack or the map.
 #include "MenuTestHelpers.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "framework/GameArea.h"
 #include "hud/WaveClearUi.h"
 #include "hud/YouDied.h"

@@ -2,7 +2,7 @@
 #include "MenuTestHelpers.h"
 #include "game/hud/HudTestHelpers.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "level/Level.h"
 #include "menus/CutsceneScene.h"
 #include "menus/MidWaveScene.h"

@@ -2,7 +2,7 @@
 // next wave starts with.
 #include "MenuTestHelpers.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "menus/AllyStore.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MidWaveScene.h"

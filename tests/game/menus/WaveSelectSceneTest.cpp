@@ -1,7 +1,7 @@
 // The wave sheet: swiped or paged between the waves of a zone; go only for a wave reached.
 #include "MenuTestHelpers.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 
 #include "menus/MapMenuScene.h"
 #include "menus/WaveSelectScene.h"

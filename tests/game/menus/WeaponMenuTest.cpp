@@ -3,7 +3,7 @@
 #include "game/hud/HudTestHelpers.h"
 #include "support/HeadlessDriver.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "menus/Button.h"
 #include "menus/KMenu.h"
 #include "menus/WeaponButton.h"

@@ -2,7 +2,7 @@
 // hint, and that a tap on a crate only collects it.
 #include "PickupFixture.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "pickups/AmmoCrate.h"
 #include "pickups/DubstepCrate.h"

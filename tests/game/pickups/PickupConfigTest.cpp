@@ -7,7 +7,7 @@
 #include "pickups/PickupConfig.h"
 #include "pickups/PickupSettings.h"
 
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // at once.
 #include "game/enemies/EnemyFixture.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "hud/AchievementUnlockedNotification.h"

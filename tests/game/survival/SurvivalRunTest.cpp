@@ -5,7 +5,7 @@
 #include "support/HeadlessDriver.h"
 
 #include "allies/AllyData.h"
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "framework/GameArea.h"
 #include "hud/YouDied.h"

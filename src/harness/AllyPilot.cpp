@@ -1,7 +1,7 @@
-#include "app/AllyPilot.h"
+#include "harness/AllyPilot.h"
 
 #include "allies/AllyData.h"
-#include "app/OnScreen.h"
+#include "harness/OnScreen.h"
 #include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/MainMenu.h"

@@ -1,6 +1,6 @@
 // Record and replay through the real binary: a recorded run played again gives the same trace,
 // byte for byte, and a damaged recording is refused before anything starts.
-#include "app/Recording.h"
+#include "harness/Recording.h"
 #include "support/GameProcess.h"
 
 #include <nlohmann/json.hpp>

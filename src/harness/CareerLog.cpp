@@ -1,6 +1,6 @@
-#include "app/CareerLog.h"
+#include "harness/CareerLog.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "menus/CreditsScene.h"
 #include "state/GameState.h"
 

@@ -1,4 +1,4 @@
-#include "app/Recording.h"
+#include "harness/Recording.h"
 
 #include "app/Screens.h"
 

@@ -1,7 +1,7 @@
-#include "app/MenuPilot.h"
+#include "harness/MenuPilot.h"
 
-#include "app/GameEvents.h"
-#include "app/OnScreen.h"
+#include "events/GameEvents.h"
+#include "harness/OnScreen.h"
 #include "framework/GameArea.h"
 #include "hud/AchievementUnlockedNotification.h"
 #include "hud/WaveClearUi.h"

@@ -1,4 +1,4 @@
-#include "app/BeamSweep.h"
+#include "harness/BeamSweep.h"
 
 #include "framework/VisualConstants.h"
 

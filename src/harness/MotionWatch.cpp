@@ -1,4 +1,4 @@
-#include "app/MotionWatch.h"
+#include "harness/MotionWatch.h"
 
 #include <algorithm>
 #include <cmath>

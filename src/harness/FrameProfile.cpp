@@ -1,6 +1,6 @@
-#include "app/FrameProfile.h"
+#include "harness/FrameProfile.h"
 
-#include "app/AllocationCounter.h"
+#include "harness/AllocationCounter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "app/ShopPilot.h"
+#include "harness/ShopPilot.h"
 
-#include "app/CareerLog.h"
-#include "app/OnScreen.h"
+#include "harness/CareerLog.h"
+#include "harness/OnScreen.h"
 #include "framework/GameSprite.h"
 #include "menus/Button.h"
 #include "menus/MidWaveScene.h"

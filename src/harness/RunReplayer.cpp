@@ -1,4 +1,4 @@
-#include "app/RunReplayer.h"
+#include "harness/RunReplayer.h"
 
 #include "engine/Application.h"
 #include "engine/Director.h"

@@ -1,11 +1,6 @@
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 
-#include "app/RunReport.h"
-#include "app/Trace.h"
-#include "enemies/EnemyType.h"
-#include "level/Level.h"
-#include "pickups/PickupConfig.h"
-#include "pickups/PowerupType.h"
+#include "events/Trace.h"
 #include "state/GameState.h"
 
 #include "engine/Director.h"
@@ -24,28 +19,26 @@ long currentFrame() { return static_cast<long>(engine::Director::getInstance()->
 
 // The trace's fields are only built while a trace is being written: play allocates nothing for
 // events nobody records.
-void spawn(int enemyType, float x, float y) {
+void spawn(const char* type, float x, float y) {
     std::map<std::string, int, std::less<>>& spawned = mutableTallies().spawned;
-    std::string_view name = EnemyType::name(enemyType);
+    std::string_view name = type;
     auto counted = spawned.find(name);
     if (counted == spawned.end()) counted = spawned.emplace(name, 0).first;
     ++counted->second;
-    if (Trace::isOpen())
-        Trace::event("spawn", {{"type", EnemyType::name(enemyType)}, {"x", x}, {"y", y}});
+    if (Trace::isOpen()) Trace::event("spawn", {{"type", type}, {"x", x}, {"y", y}});
 }
 
-void kill(int enemyType, int money) {
+void kill(const char* type, KillKind kind, int money) {
     Tallies& t = mutableTallies();
-    switch (Level::killKind(enemyType)) {
-    case Level::KILL_STANDARD: ++t.standardKills; break;
-    case Level::KILL_HOVER: ++t.hoverKills; break;
-    case Level::KILL_HEAD: ++t.headKills; break;
-    case Level::KILL_MECH: ++t.mechKills; break;
-    default: break;
+    switch (kind) {
+    case KillKind::STANDARD: ++t.standardKills; break;
+    case KillKind::HOVER: ++t.hoverKills; break;
+    case KillKind::HEAD: ++t.headKills; break;
+    case KillKind::MECH: ++t.mechKills; break;
+    case KillKind::NONE: break;
     }
     if (GameState::getInstance()->gameMode == 1) ++t.survivalKills;
-    if (Trace::isOpen())
-        Trace::event("kill", {{"type", EnemyType::name(enemyType)}, {"money", money}});
+    if (Trace::isOpen()) Trace::event("kill", {{"type", type}, {"money", money}});
 }
 
 void damage(int amount, int health) {
@@ -86,15 +79,14 @@ void crateDropped() {
     ++mutableTallies().cratesDropped;
 }
 
-void pickup(int kind, float x, float y) {
+void pickup(const char* kind, float x, float y) {
     ++mutableTallies().cratesCollected;
-    if (Trace::isOpen())
-        Trace::event("pickup", {{"kind", PickupConfig::name(kind)}, {"x", x}, {"y", y}});
+    if (Trace::isOpen()) Trace::event("pickup", {{"kind", kind}, {"x", x}, {"y", y}});
 }
 
-void powerup(int kind) {
+void powerup(const char* kind) {
     ++mutableTallies().powerupsUsed;
-    if (Trace::isOpen()) Trace::event("powerup", {{"kind", PowerupType::name(kind)}});
+    if (Trace::isOpen()) Trace::event("powerup", {{"kind", kind}});
 }
 
 void survivalRun(int difficulty) {

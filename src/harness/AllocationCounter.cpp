@@ -1,4 +1,4 @@
-#include "app/AllocationCounter.h"
+#include "harness/AllocationCounter.h"
 
 #include <algorithm>
 #include <atomic>

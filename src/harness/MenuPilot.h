@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AllyPilot.h"
-#include "app/CareerLog.h"
-#include "app/MenuGesture.h"
-#include "app/ShopPilot.h"
+#include "harness/AllyPilot.h"
+#include "harness/CareerLog.h"
+#include "harness/MenuGesture.h"
+#include "harness/ShopPilot.h"
 
 #include "engine/Geometry.h"
 

@@ -1,4 +1,4 @@
-#include "app/RunRecorder.h"
+#include "harness/RunRecorder.h"
 
 #include "app/GameApplication.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/BotFinger.h"
-#include "app/FightPilot.h"
-#include "app/MenuPilot.h"
+#include "harness/BotFinger.h"
+#include "harness/FightPilot.h"
+#include "harness/MenuPilot.h"
 
 // A simple bot for --autoplay: before each frame it looks at the screen and touches it as a
 // player would (through the engine's touch input, never by calling game logic). In a wave its

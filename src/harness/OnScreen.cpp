@@ -1,4 +1,4 @@
-#include "app/OnScreen.h"
+#include "harness/OnScreen.h"
 
 #include "framework/GameSprite.h"
 #include "menus/Button.h"

@@ -6,13 +6,17 @@
 #include <vector>
 
 // Where the game reports what happened in a run: each event goes to the trace (--trace) and into
-// the tallies of the run report (--report).
+// the tallies of the run report (--report). It sits low in the house and knows no game class:
+// whoever reports an event hands it the names and kinds it records.
 namespace GameEvents {
 
-// A cat created by a spawner or a scene.
-void spawn(int enemyType, float x, float y);
+// The career counter a killed cat counts towards; the reserved kinds count nowhere.
+enum class KillKind { NONE, STANDARD, HOVER, HEAD, MECH };
+
+// A cat created by a spawner or a scene, by its EnemyType name.
+void spawn(const char* type, float x, float y);
 // A cat killed by the player, with the money it paid (0 where it pays nothing).
-void kill(int enemyType, int money);
+void kill(const char* type, KillKind kind, int money);
 // A hit on the player and the health left.
 void damage(int amount, int health);
 void waveEnd(int zone, int wave);
@@ -25,10 +29,10 @@ void save();
 void pickupsInPlay();
 // A crate a killed cat left.
 void crateDropped();
-// A crate the player collected, and where it lay in the play area.
-void pickup(int kind, float x, float y);
-// A powerup launched from the bar (a PowerupType kind).
-void powerup(int kind);
+// A crate the player collected (its PickupConfig name), and where it lay in the play area.
+void pickup(const char* kind, float x, float y);
+// A powerup launched from the bar (its PowerupType name).
+void powerup(const char* kind);
 // A survival run has started (its difficulty, -1 for the cameo run): the report then lists it.
 void survivalRun(int difficulty);
 // A survival achievement earned in this run.

@@ -1,4 +1,4 @@
-#include "app/BotFinger.h"
+#include "harness/BotFinger.h"
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"

@@ -1,6 +1,6 @@
-#include "app/RunReport.h"
+#include "harness/RunReport.h"
 
-#include "app/GameEvents.h"
+#include "events/GameEvents.h"
 #include "enemies/BossHealthBar.h"
 #include "state/GameState.h"
 #include "survival/SurvivalScoreManager.h"

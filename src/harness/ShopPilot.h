@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MenuGesture.h"
+#include "harness/MenuGesture.h"
 
 class MidWaveScene;
 class WeaponButton;

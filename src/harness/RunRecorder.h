@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Recording.h"
+#include "harness/Recording.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "app/FightPilot.h"
+#include "harness/FightPilot.h"
 
-#include "app/BotFinger.h"
+#include "harness/BotFinger.h"
 #include "enemies/BossEnemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/LevelEnemy.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/BeamSweep.h"
-#include "app/MotionWatch.h"
+#include "harness/BeamSweep.h"
+#include "harness/MotionWatch.h"
 
 #include "engine/Geometry.h"
 

@@ -1,4 +1,4 @@
-#include "app/Trace.h"
+#include "events/Trace.h"
 
 #include "engine/Director.h"
 
