@@ -3,8 +3,8 @@
 // finds the frame with the most cats on the street; the measured run plays up to it (drawing each
 // frame when draws are timed, so every texture shown by then is made) and then times the frames
 // around it.
-#include "harness/AutoPlayer.h"
 #include "framework/GameArea.h"
+#include "harness/AutoPlayer.h"
 #include "level/LevelSceneFactory.h"
 #include "player/PlayableBase.h"
 #include "state/GameState.h"

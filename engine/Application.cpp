@@ -10,13 +10,17 @@ namespace {
 Application* instance = nullptr;
 }
 
-Application::Application() { instance = this; }
+Application::Application() {
+    instance = this;
+}
 
 Application::~Application() {
     if (instance == this) instance = nullptr;
 }
 
-Application* Application::getInstance() { return instance; }
+Application* Application::getInstance() {
+    return instance;
+}
 
 int Application::run() {
     Platform* platform = Platform::current();

@@ -14,7 +14,9 @@ Director* Director::getInstance() {
     return instance;
 }
 
-bool Director::hasInstance() { return instance != nullptr; }
+bool Director::hasInstance() {
+    return instance != nullptr;
+}
 
 void Director::destroyInstance() {
     if (instance == nullptr) return;
@@ -95,7 +97,9 @@ void Director::drawFrame(Renderer& renderer) {
     renderer.endFrame();
 }
 
-void Director::endFrame() { AutoreleasePool::getInstance().drain(); }
+void Director::endFrame() {
+    AutoreleasePool::getInstance().drain();
+}
 
 void Director::mainLoop(float dt) {
     if (animating) stepFrame(dt);

@@ -31,8 +31,7 @@ void JavaBridge::registerStaticMethod(const std::string& className, const std::s
     staticMethods()[staticKey(className, methodName, signature)] = std::move(method);
 }
 
-void JavaBridge::unregisterStaticMethod(const std::string& className,
-                                        const std::string& methodName,
+void JavaBridge::unregisterStaticMethod(const std::string& className, const std::string& methodName,
                                         const std::string& signature) {
     staticMethods().erase(staticKey(className, methodName, signature));
 }

@@ -22,8 +22,7 @@ public:
 
     static void registerStaticMethod(const std::string& className, const std::string& methodName,
                                      const std::string& signature, StaticMethod method);
-    static void unregisterStaticMethod(const std::string& className,
-                                       const std::string& methodName,
+    static void unregisterStaticMethod(const std::string& className, const std::string& methodName,
                                        const std::string& signature);
 
     // The native side's exported entries, by the host class and method name.

@@ -10,7 +10,11 @@ Platform::~Platform() {
     if (installed == this) installed = nullptr;
 }
 
-Platform* Platform::current() { return installed; }
-void Platform::install(Platform* platform) { installed = platform; }
+Platform* Platform::current() {
+    return installed;
+}
+void Platform::install(Platform* platform) {
+    installed = platform;
+}
 
 } // namespace engine

@@ -33,7 +33,8 @@ void AutoreleasePool::drain() {
     draining = true;
     // By index: a release may autorelease further objects (children handed back), which land at
     // the end and go in this same drain. Clearing keeps the room for the next frame's objects.
-    while (released < objects.size()) objects[released++]->release();
+    while (released < objects.size())
+        objects[released++]->release();
     objects.clear();
     released = 0;
     draining = false;

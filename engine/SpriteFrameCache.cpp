@@ -314,7 +314,8 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         }
         ++it;
     }
-    for (const std::string& sheet : partlyGone) loadedSheets.erase(sheet);
+    for (const std::string& sheet : partlyGone)
+        loadedSheets.erase(sheet);
     loadedNames.clear();
 }
 

@@ -12,8 +12,14 @@ public:
     Vec2 getPreviousLocation() const { return previous; }
     Vec2 getStartLocation() const { return start; }
 
-    void begin(int touchId, Vec2 at) { id = touchId; location = previous = start = at; }
-    void moveTo(Vec2 at) { previous = location; location = at; }
+    void begin(int touchId, Vec2 at) {
+        id = touchId;
+        location = previous = start = at;
+    }
+    void moveTo(Vec2 at) {
+        previous = location;
+        location = at;
+    }
 
 private:
     int id = 0;

@@ -35,7 +35,9 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) 
     updateViewport();
 }
 
-Size View::getVisibleSize() const { return hasDesignResolution() ? designSize : frameSize; }
+Size View::getVisibleSize() const {
+    return hasDesignResolution() ? designSize : frameSize;
+}
 
 void View::updateViewport() {
     if (!hasDesignResolution() || frameSize.width <= 0 || frameSize.height <= 0) {

@@ -1,7 +1,7 @@
 #include "app/CutsceneManager.h"
 
-#include "events/GameEvents.h"
 #include "app/TweetManager.h"
+#include "events/GameEvents.h"
 
 #include "engine/JavaBridge.h"
 

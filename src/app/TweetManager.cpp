@@ -18,8 +18,7 @@ std::string TweetManager::shareText(float score, int difficulty) {
 }
 
 void TweetManager::tweetScore(float score, int difficulty) {
-    engine::JavaBridge::callStaticVoidMethod("AppActivity", "sendTweet",
-                                             "(Ljava/lang/String;Ljava/lang/String;)V",
-                                             {shareText(score, difficulty),
-                                              survivalScreenshotFilename});
+    engine::JavaBridge::callStaticVoidMethod(
+        "AppActivity", "sendTweet", "(Ljava/lang/String;Ljava/lang/String;)V",
+        {shareText(score, difficulty), survivalScreenshotFilename});
 }

@@ -2,5 +2,9 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatBrindle::getWalkAnimation() { return EnemySpriteData::headCatBrindle; }
-SpriteData EnemyHeadCatBrindle::getSavedAnimation() { return EnemySpriteData::headCatBrindleSaved; }
+SpriteData EnemyHeadCatBrindle::getWalkAnimation() {
+    return EnemySpriteData::headCatBrindle;
+}
+SpriteData EnemyHeadCatBrindle::getSavedAnimation() {
+    return EnemySpriteData::headCatBrindleSaved;
+}

@@ -2,4 +2,6 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatFast::getWalkAnimation() { return EnemySpriteData::headCatFast; }
+SpriteData EnemyHeadCatFast::getWalkAnimation() {
+    return EnemySpriteData::headCatFast;
+}

@@ -2,5 +2,9 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatFennick::getWalkAnimation() { return EnemySpriteData::headCatFennick; }
-SpriteData EnemyHeadCatFennick::getSavedAnimation() { return EnemySpriteData::headCatFennickSaved; }
+SpriteData EnemyHeadCatFennick::getWalkAnimation() {
+    return EnemySpriteData::headCatFennick;
+}
+SpriteData EnemyHeadCatFennick::getSavedAnimation() {
+    return EnemySpriteData::headCatFennickSaved;
+}

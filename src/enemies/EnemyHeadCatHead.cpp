@@ -32,7 +32,9 @@ void EnemyHeadCatHead::setStats() {
     moneyValue = 0;
 }
 
-SpriteData EnemyHeadCatHead::getWalkAnimation() { return EnemySpriteData::headCatNormal; }
+SpriteData EnemyHeadCatHead::getWalkAnimation() {
+    return EnemySpriteData::headCatNormal;
+}
 
 SpriteData EnemyHeadCatHead::getDeathAnimation() {
     SpriteData firstFrame = getWalkAnimation();
@@ -40,7 +42,9 @@ SpriteData EnemyHeadCatHead::getDeathAnimation() {
     return firstFrame;
 }
 
-void EnemyHeadCatHead::setDistanceFromGround(float distance) { groundY = baseGroundY - distance; }
+void EnemyHeadCatHead::setDistanceFromGround(float distance) {
+    groundY = baseGroundY - distance;
+}
 
 void EnemyHeadCatHead::zombieIsDead() {
     zombie = nullptr;

@@ -2,5 +2,9 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatMopsy9::getWalkAnimation() { return EnemySpriteData::headCatMopsy9; }
-SpriteData EnemyHeadCatMopsy9::getSavedAnimation() { return EnemySpriteData::headCatMopsy9Saved; }
+SpriteData EnemyHeadCatMopsy9::getWalkAnimation() {
+    return EnemySpriteData::headCatMopsy9;
+}
+SpriteData EnemyHeadCatMopsy9::getSavedAnimation() {
+    return EnemySpriteData::headCatMopsy9Saved;
+}

@@ -2,4 +2,6 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatNormal::getWalkAnimation() { return EnemySpriteData::headCatNormal; }
+SpriteData EnemyHeadCatNormal::getWalkAnimation() {
+    return EnemySpriteData::headCatNormal;
+}

@@ -2,7 +2,9 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatRolloBask::getWalkAnimation() { return EnemySpriteData::headCatRolloBask; }
+SpriteData EnemyHeadCatRolloBask::getWalkAnimation() {
+    return EnemySpriteData::headCatRolloBask;
+}
 SpriteData EnemyHeadCatRolloBask::getSavedAnimation() {
     return EnemySpriteData::headCatRolloBaskSaved;
 }

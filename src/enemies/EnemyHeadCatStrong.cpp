@@ -2,7 +2,9 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatStrong::getWalkAnimation() { return EnemySpriteData::headCatStrong; }
+SpriteData EnemyHeadCatStrong::getWalkAnimation() {
+    return EnemySpriteData::headCatStrong;
+}
 
 void EnemyHeadCatStrong::setStats() {
     EnemyHeadCatHead::setStats();

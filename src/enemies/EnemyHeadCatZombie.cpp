@@ -1,11 +1,11 @@
 #include "enemies/EnemyHeadCatZombie.h"
 
-#include "events/GameEvents.h"
 #include "enemies/EnemyHeadCatHead.h"
 #include "enemies/EnemyHeadCatZombieSaved.h"
 #include "enemies/EnemySpriteData.h"
 #include "enemies/EnemyType.h"
 #include "enemies/HeadCatDialogueManager.h"
+#include "events/GameEvents.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
 #include "state/AchievementManager.h"
@@ -21,8 +21,8 @@ void EnemyHeadCatZombie::postConstruct() {
     LevelEnemy::postConstruct();
     engine::Node* parent = getParent();
     if (parent != nullptr) {
-        auto* made = dynamic_cast<EnemyHeadCatHead*>(
-            EnemySpawner::createEnemyFromType(getHeadCatType()));
+        auto* made =
+            dynamic_cast<EnemyHeadCatHead*>(EnemySpawner::createEnemyFromType(getHeadCatType()));
         if (made != nullptr) {
             rider = made;
             engine::Vec2 offset = getHeadOffset();
@@ -80,11 +80,21 @@ void EnemyHeadCatZombie::setStats() {
     walkSpeed = getHeadCatType() == EnemyType::HEADCAT_FAST ? 0.5f : 0.1f;
 }
 
-SpriteData EnemyHeadCatZombie::getWalkAnimation() { return EnemySpriteData::headCatBrindle; }
-int EnemyHeadCatZombie::getMoneyOnSave() { return moneyOnSave; }
-SpriteData EnemyHeadCatZombie::getSavedAnimation() { return EnemySpriteData::headCatBrindleSaved; }
-engine::Vec2 EnemyHeadCatZombie::getHeadOffset() { return headOffset; }
-EnemyType::Value EnemyHeadCatZombie::getHeadCatType() { return EnemyType::HEADCAT_NORMAL; }
+SpriteData EnemyHeadCatZombie::getWalkAnimation() {
+    return EnemySpriteData::headCatBrindle;
+}
+int EnemyHeadCatZombie::getMoneyOnSave() {
+    return moneyOnSave;
+}
+SpriteData EnemyHeadCatZombie::getSavedAnimation() {
+    return EnemySpriteData::headCatBrindleSaved;
+}
+engine::Vec2 EnemyHeadCatZombie::getHeadOffset() {
+    return headOffset;
+}
+EnemyType::Value EnemyHeadCatZombie::getHeadCatType() {
+    return EnemyType::HEADCAT_NORMAL;
+}
 
 void EnemyHeadCatZombie::save() {
     GameState* game = GameState::getInstance();

@@ -2,5 +2,9 @@
 
 #include "enemies/EnemySpriteData.h"
 
-SpriteData EnemyHeadCatZub::getWalkAnimation() { return EnemySpriteData::headCatZub; }
-SpriteData EnemyHeadCatZub::getSavedAnimation() { return EnemySpriteData::headCatZubSaved; }
+SpriteData EnemyHeadCatZub::getWalkAnimation() {
+    return EnemySpriteData::headCatZub;
+}
+SpriteData EnemyHeadCatZub::getSavedAnimation() {
+    return EnemySpriteData::headCatZubSaved;
+}

@@ -54,7 +54,15 @@ void EnemyHover::setStats() {
     moneyValue = 10;
 }
 
-SpriteData EnemyHover::getWalkAnimation() { return EnemySpriteData::hoverNormalMove; }
-SpriteData EnemyHover::getAttackAnimation() { return EnemySpriteData::hoverNormalCharging; }
-SpriteData EnemyHover::getDeathAnimation() { return EnemySpriteData::hoverNormalDeath; }
-SpriteData EnemyHover::getStationaryAnimation() { return EnemySpriteData::hoverNormalStationary; }
+SpriteData EnemyHover::getWalkAnimation() {
+    return EnemySpriteData::hoverNormalMove;
+}
+SpriteData EnemyHover::getAttackAnimation() {
+    return EnemySpriteData::hoverNormalCharging;
+}
+SpriteData EnemyHover::getDeathAnimation() {
+    return EnemySpriteData::hoverNormalDeath;
+}
+SpriteData EnemyHover::getStationaryAnimation() {
+    return EnemySpriteData::hoverNormalStationary;
+}

@@ -33,7 +33,15 @@ void EnemyMechPaws::setStats() {
     moneyValue = 100;
 }
 
-SpriteData EnemyMechPaws::getWalkAnimation() { return EnemySpriteData::mechPawsMove; }
-SpriteData EnemyMechPaws::getAttackAnimation() { return EnemySpriteData::mechPawsAttack; }
-SpriteData EnemyMechPaws::getDeathAnimation() { return EnemySpriteData::mechPawsStationary; }
-SpriteData EnemyMechPaws::getStationaryAnimation() { return EnemySpriteData::mechPawsStationary; }
+SpriteData EnemyMechPaws::getWalkAnimation() {
+    return EnemySpriteData::mechPawsMove;
+}
+SpriteData EnemyMechPaws::getAttackAnimation() {
+    return EnemySpriteData::mechPawsAttack;
+}
+SpriteData EnemyMechPaws::getDeathAnimation() {
+    return EnemySpriteData::mechPawsStationary;
+}
+SpriteData EnemyMechPaws::getStationaryAnimation() {
+    return EnemySpriteData::mechPawsStationary;
+}

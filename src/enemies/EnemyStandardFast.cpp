@@ -9,6 +9,12 @@ void EnemyStandardFast::setStats() {
     moneyValue = 10;
 }
 
-SpriteData EnemyStandardFast::getWalkAnimation() { return EnemySpriteData::standardFastWalk; }
-SpriteData EnemyStandardFast::getAttackAnimation() { return EnemySpriteData::standardFastAttack; }
-SpriteData EnemyStandardFast::getDeathAnimation() { return EnemySpriteData::standardFastDeath; }
+SpriteData EnemyStandardFast::getWalkAnimation() {
+    return EnemySpriteData::standardFastWalk;
+}
+SpriteData EnemyStandardFast::getAttackAnimation() {
+    return EnemySpriteData::standardFastAttack;
+}
+SpriteData EnemyStandardFast::getDeathAnimation() {
+    return EnemySpriteData::standardFastDeath;
+}

@@ -19,7 +19,9 @@ void EnemyStandardNormal::setStats() {
     moneyValue = 10;
 }
 
-SpriteData EnemyStandardNormal::getWalkAnimation() { return EnemySpriteData::standardNormalWalk; }
+SpriteData EnemyStandardNormal::getWalkAnimation() {
+    return EnemySpriteData::standardNormalWalk;
+}
 SpriteData EnemyStandardNormal::getAttackAnimation() {
     return EnemySpriteData::standardNormalAttack;
 }

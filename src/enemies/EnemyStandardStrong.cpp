@@ -9,8 +9,12 @@ void EnemyStandardStrong::setStats() {
     moneyValue = 10;
 }
 
-SpriteData EnemyStandardStrong::getWalkAnimation() { return EnemySpriteData::standardStrongWalk; }
+SpriteData EnemyStandardStrong::getWalkAnimation() {
+    return EnemySpriteData::standardStrongWalk;
+}
 SpriteData EnemyStandardStrong::getAttackAnimation() {
     return EnemySpriteData::standardStrongAttack;
 }
-SpriteData EnemyStandardStrong::getDeathAnimation() { return EnemySpriteData::standardStrongDeath; }
+SpriteData EnemyStandardStrong::getDeathAnimation() {
+    return EnemySpriteData::standardStrongDeath;
+}

@@ -11,9 +11,15 @@ HeadCatDialogueManager* HeadCatDialogueManager::getInstance() {
     return &instance;
 }
 
-void HeadCatDialogueManager::playZombie(int type) { play(Group::ZOMBIE, type); }
-void HeadCatDialogueManager::playSaved(int type) { play(Group::SAVED, type); }
-void HeadCatDialogueManager::playDeath(int type) { play(Group::DEATH, type); }
+void HeadCatDialogueManager::playZombie(int type) {
+    play(Group::ZOMBIE, type);
+}
+void HeadCatDialogueManager::playSaved(int type) {
+    play(Group::SAVED, type);
+}
+void HeadCatDialogueManager::playDeath(int type) {
+    play(Group::DEATH, type);
+}
 
 void HeadCatDialogueManager::play(Group group, int type) {
     double now = TimeKeeper::getInstance()->getTime();

@@ -46,12 +46,18 @@ HeadCatSoundSet::HeadCatSoundSet() {
 
 int HeadCatSoundSet::getIndex(int type) {
     switch (type) {
-    case EnemyType::HEADCAT_FIZZLEBOP: return 0;
-    case EnemyType::HEADCAT_ROLLOBASK: return 1;
-    case EnemyType::HEADCAT_MOPSY9: return 2;
-    case EnemyType::HEADCAT_ZUB: return 3;
-    case EnemyType::HEADCAT_FENNICK: return 4;
-    default: return 5;
+    case EnemyType::HEADCAT_FIZZLEBOP:
+        return 0;
+    case EnemyType::HEADCAT_ROLLOBASK:
+        return 1;
+    case EnemyType::HEADCAT_MOPSY9:
+        return 2;
+    case EnemyType::HEADCAT_ZUB:
+        return 3;
+    case EnemyType::HEADCAT_FENNICK:
+        return 4;
+    default:
+        return 5;
     }
 }
 
@@ -64,5 +70,9 @@ const std::string* HeadCatSoundSet::pick(const Group& group, int type) {
 const std::string* HeadCatSoundSet::getZombieSoundFile(int type) const {
     return pick(zombie, type);
 }
-const std::string* HeadCatSoundSet::getDeathSoundFile(int type) const { return pick(death, type); }
-const std::string* HeadCatSoundSet::getSavedSoundFile(int type) const { return pick(saved, type); }
+const std::string* HeadCatSoundSet::getDeathSoundFile(int type) const {
+    return pick(death, type);
+}
+const std::string* HeadCatSoundSet::getSavedSoundFile(int type) const {
+    return pick(saved, type);
+}

@@ -23,8 +23,10 @@ void HoverCatLaser::postConstruct() {
 
 void HoverCatLaser::update(float dt) {
     timer += dt;
-    if (timer <= openTime) setScaleY(getScaleY() + scaleSpeed);
-    else if (timer <= timeToDisplay) setScaleY(getScaleY() - scaleSpeed);
+    if (timer <= openTime)
+        setScaleY(getScaleY() + scaleSpeed);
+    else if (timer <= timeToDisplay)
+        setScaleY(getScaleY() - scaleSpeed);
     setRotation(getRotation() + sweepPerFrame);
     if (timer >= timeToDisplay) {
         getGameSprite()->setAnimationFinishedCallbackObject(nullptr);

@@ -1,7 +1,7 @@
 #include "enemies/LevelEnemy.h"
 
-#include "events/GameEvents.h"
 #include "enemies/EnemyType.h"
+#include "events/GameEvents.h"
 #include "framework/GameSprite.h"
 #include "level/Level.h"
 #include "pickups/CrateBase.h"
@@ -157,11 +157,14 @@ void LevelEnemy::setState(int s) {
         sprite->setCollisionBox(aliveCollisionBox);
         verticalSpeed = 0;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-float LevelEnemy::getExplodeDelay() { return defaultExplodeDelay; }
+float LevelEnemy::getExplodeDelay() {
+    return defaultExplodeDelay;
+}
 
 void LevelEnemy::attack() {
     float x = getPositionX();
@@ -201,13 +204,22 @@ void LevelEnemy::leaveAfterStrike(bool struck, float& timer, float delay, float 
     horizontalSpeed = -walkSpeed;
 }
 
-float LevelEnemy::getAttackAnimationStartDistance() { return walkStartX; }
-float LevelEnemy::getAttackDealDamageDistance() { return walkDamageX; }
-bool LevelEnemy::getSpawnsPickupUponDeath() { return true; }
+float LevelEnemy::getAttackAnimationStartDistance() {
+    return walkStartX;
+}
+float LevelEnemy::getAttackDealDamageDistance() {
+    return walkDamageX;
+}
+bool LevelEnemy::getSpawnsPickupUponDeath() {
+    return true;
+}
 
 void LevelEnemy::playDeathSound() {
     double r = static_cast<double>(lrand48()) / 2147483648.0;
-    if (r <= 0.33) Audio::playEnemy("sfx_cat_die1.m4a");
-    else if (r <= 0.66) Audio::playEnemy("sfx_cat_die2.m4a");
-    else Audio::playEnemy("sfx_cat_die3.m4a");
+    if (r <= 0.33)
+        Audio::playEnemy("sfx_cat_die1.m4a");
+    else if (r <= 0.66)
+        Audio::playEnemy("sfx_cat_die2.m4a");
+    else
+        Audio::playEnemy("sfx_cat_die3.m4a");
 }

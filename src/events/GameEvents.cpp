@@ -14,7 +14,9 @@ Tallies& mutableTallies() {
     static Tallies t;
     return t;
 }
-long currentFrame() { return static_cast<long>(engine::Director::getInstance()->getTotalFrames()); }
+long currentFrame() {
+    return static_cast<long>(engine::Director::getInstance()->getTotalFrames());
+}
 } // namespace
 
 // The trace's fields are only built while a trace is being written: play allocates nothing for
@@ -31,11 +33,20 @@ void spawn(const char* type, float x, float y) {
 void kill(const char* type, KillKind kind, int money) {
     Tallies& t = mutableTallies();
     switch (kind) {
-    case KillKind::STANDARD: ++t.standardKills; break;
-    case KillKind::HOVER: ++t.hoverKills; break;
-    case KillKind::HEAD: ++t.headKills; break;
-    case KillKind::MECH: ++t.mechKills; break;
-    case KillKind::NONE: break;
+    case KillKind::STANDARD:
+        ++t.standardKills;
+        break;
+    case KillKind::HOVER:
+        ++t.hoverKills;
+        break;
+    case KillKind::HEAD:
+        ++t.headKills;
+        break;
+    case KillKind::MECH:
+        ++t.mechKills;
+        break;
+    case KillKind::NONE:
+        break;
     }
     if (GameState::getInstance()->gameMode == 1) ++t.survivalKills;
     if (Trace::isOpen()) Trace::event("kill", {{"type", type}, {"money", money}});
@@ -64,7 +75,9 @@ void death() {
     }
 }
 
-void video(const std::string& name) { Trace::event("video", {{"file", name}}); }
+void video(const std::string& name) {
+    Trace::event("video", {{"file", name}});
+}
 
 void save() {
     ++mutableTallies().saves;
@@ -102,7 +115,11 @@ void achievement(int id, const std::string& title) {
     Trace::event("achievement", {{"id", id}, {"title", title}});
 }
 
-const Tallies& tallies() { return mutableTallies(); }
-void resetTallies() { mutableTallies() = Tallies{}; }
+const Tallies& tallies() {
+    return mutableTallies();
+}
+void resetTallies() {
+    mutableTallies() = Tallies{};
+}
 
 } // namespace GameEvents

@@ -13,6 +13,7 @@ bool open(const std::string& path);
 bool close();
 bool isOpen();
 // Writes {"frame": N, "event": name, ...fields}. Does nothing while no trace is open.
-void event(const std::string& name, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+void event(const std::string& name,
+           const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
 
 } // namespace Trace

@@ -8,4 +8,6 @@ TimeKeeper* TimeKeeper::getInstance() {
     return instance;
 }
 
-void TimeKeeper::update(float dt) { time += dt; }
+void TimeKeeper::update(float dt) {
+    time += dt;
+}

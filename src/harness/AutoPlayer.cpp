@@ -13,7 +13,6 @@
 #include "player/WeaponData.h"
 #include "state/GameState.h"
 
-
 #include <algorithm>
 
 namespace {

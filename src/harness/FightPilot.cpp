@@ -1,6 +1,5 @@
 #include "harness/FightPilot.h"
 
-#include "harness/BotFinger.h"
 #include "enemies/BossEnemy.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/LevelEnemy.h"
@@ -9,6 +8,7 @@
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "harness/BotFinger.h"
 #include "player/Bullet.h"
 #include "player/PlayableBase.h"
 #include "player/TomArmObject.h"

@@ -1,8 +1,8 @@
 #include "harness/MenuPilot.h"
 
 #include "events/GameEvents.h"
-#include "harness/OnScreen.h"
 #include "framework/GameArea.h"
+#include "harness/OnScreen.h"
 #include "hud/AchievementUnlockedNotification.h"
 #include "hud/WaveClearUi.h"
 #include "hud/YouDied.h"

@@ -1,7 +1,7 @@
 #include "harness/RunReport.h"
 
-#include "events/GameEvents.h"
 #include "enemies/BossHealthBar.h"
+#include "events/GameEvents.h"
 #include "state/GameState.h"
 #include "survival/SurvivalScoreManager.h"
 
@@ -94,7 +94,8 @@ nlohmann::ordered_json build(long frames) {
         if (t.survivalDeathFrame >= 0) report["survival"]["frameDied"] = t.survivalDeathFrame;
     }
     if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
-    for (const Section& section : sections()) section(report);
+    for (const Section& section : sections())
+        section(report);
     return report;
 }
 

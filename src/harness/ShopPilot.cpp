@@ -1,8 +1,8 @@
 #include "harness/ShopPilot.h"
 
+#include "framework/GameSprite.h"
 #include "harness/CareerLog.h"
 #include "harness/OnScreen.h"
-#include "framework/GameSprite.h"
 #include "menus/Button.h"
 #include "menus/MidWaveScene.h"
 #include "menus/PlaySurvivalOverlay.h"

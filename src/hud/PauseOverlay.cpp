@@ -100,6 +100,7 @@ void PauseOverlay::draw(engine::Renderer& renderer, const engine::AffineTransfor
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     renderer.drawRect(engine::Rect(-getPositionX(), -getPositionY(), visible.width, visible.height),
                       dim, nodeToWorld);
-    renderer.drawRect(engine::Rect(-getPositionX(), bandBottom, visible.width, bandTop - bandBottom),
-                      band, nodeToWorld);
+    renderer.drawRect(
+        engine::Rect(-getPositionX(), bandBottom, visible.width, bandTop - bandBottom), band,
+        nodeToWorld);
 }

@@ -1,9 +1,9 @@
 #include "hud/YouDied.h"
 
-#include "events/GameEvents.h"
 #include "app/Screens.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"
+#include "events/GameEvents.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "level/Level.h"

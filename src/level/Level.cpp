@@ -1,8 +1,8 @@
 #include "level/Level.h"
 
-#include "events/GameEvents.h"
 #include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
+#include "events/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/GameLoopManager.h"
 #include "framework/GameObject.h"
@@ -162,13 +162,20 @@ void Level::giveMoney(int amount) {
     }
     float fraction = 0.0f;
     switch (SurvivalScene::getDifficultyLevel()) {
-    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY: fraction = 0.2f; break;
-    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM: fraction = 0.3f; break;
-    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD: fraction = 0.5f; break;
-    default: break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_EASY:
+        fraction = 0.2f;
+        break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_MEDIUM:
+        fraction = 0.3f;
+        break;
+    case SurvivalScene::SURVIVAL_DIFFICULTY_HARD:
+        fraction = 0.5f;
+        break;
+    default:
+        break;
     }
-    state->money = saturatingInt(static_cast<float>(amount) * fraction +
-                                 static_cast<float>(state->money));
+    state->money =
+        saturatingInt(static_cast<float>(amount) * fraction + static_cast<float>(state->money));
 }
 
 void Level::enemyKilled(int type) {
@@ -176,19 +183,36 @@ void Level::enemyKilled(int type) {
     if (state->gameMode != 0) {
         if (state->cameoModeActive) return;
         switch (type) {
-        case 6: case 7: case 8: case 9: case 11: case 12: case 13: return;
-        default: break;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+        case 13:
+            return;
+        default:
+            break;
         }
         state->survivalCatsKilled = saturatingAdd(state->survivalCatsKilled, 1);
         AchievementManager::checkCatsKilledAchievements();
         return;
     }
     switch (killKind(type)) {
-    case GameEvents::KillKind::STANDARD: ++standardCatsKilled; break;
-    case GameEvents::KillKind::HOVER: ++hoverCatsKilled; break;
-    case GameEvents::KillKind::HEAD: ++headCatsKilled; break;
-    case GameEvents::KillKind::MECH: ++mechCatsKilled; break;
-    case GameEvents::KillKind::NONE: break;
+    case GameEvents::KillKind::STANDARD:
+        ++standardCatsKilled;
+        break;
+    case GameEvents::KillKind::HOVER:
+        ++hoverCatsKilled;
+        break;
+    case GameEvents::KillKind::HEAD:
+        ++headCatsKilled;
+        break;
+    case GameEvents::KillKind::MECH:
+        ++mechCatsKilled;
+        break;
+    case GameEvents::KillKind::NONE:
+        break;
     }
 }
 
@@ -200,7 +224,9 @@ GameEvents::KillKind Level::killKind(int type) {
     return GameEvents::KillKind::NONE;
 }
 
-int Level::getEndLevelCalls() { return GameEvents::tallies().endLevelCalls; }
+int Level::getEndLevelCalls() {
+    return GameEvents::tallies().endLevelCalls;
+}
 
 void Level::clearKillBuffer() {
     standardCatsKilled = hoverCatsKilled = headCatsKilled = mechCatsKilled = 0;

@@ -28,7 +28,9 @@
 namespace {
 
 using Make = Level* (*)();
-template <typename Scene> Level* make() { return Scene::create(); }
+template <typename Scene> Level* make() {
+    return Scene::create();
+}
 
 constexpr std::array<std::array<Make, 5>, 4> careerWaves = {{
     {make<Zone1Wave1Scene>, make<Zone1Wave2Scene>, make<Zone1Wave3Scene>, make<Zone1Wave4Scene>,
@@ -45,8 +47,10 @@ constexpr std::array<std::array<Make, 5>, 4> careerWaves = {{
 
 Level* LevelSceneFactory::createLevel(int zone, int wave) {
     Make maker = make<Zone1Wave1Scene>;
-    if (zone == 4) maker = make<Zone5Wave1Scene>;
-    else if (zone >= 0 && zone < 4 && wave >= 0 && wave < 5) maker = careerWaves[zone][wave];
+    if (zone == 4)
+        maker = make<Zone5Wave1Scene>;
+    else if (zone >= 0 && zone < 4 && wave >= 0 && wave < 5)
+        maker = careerWaves[zone][wave];
     return maker();
 }
 

@@ -1,9 +1,9 @@
 #include "survival/SurvivalRunScene.h"
 
 #include "allies/AllyFactory.h"
-#include "events/GameEvents.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyType.h"
+#include "events/GameEvents.h"
 #include "framework/GameArea.h"
 #include "framework/VisualConstants.h"
 #include "hud/HealthBar.h"

@@ -37,7 +37,8 @@ protected:
         l->onTouchEnded = [this, name](engine::Touch*, engine::Event*) {
             heard.push_back(name + " ended");
         };
-        engine::Director::getInstance()->getEventDispatcher()
+        engine::Director::getInstance()
+            ->getEventDispatcher()
             ->addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
@@ -96,7 +97,7 @@ TEST_F(TouchTest, RemovingNodesFromInsideTouchHandlersIsSafe) {
     scene->addChild(b, 1);
     auto* la = engine::EventListenerTouchOneByOne::create();
     la->onTouchBegan = [a, b](engine::Touch*, engine::Event*) {
-        b->removeFromParent();  // b would have heard this touch next
+        b->removeFromParent(); // b would have heard this touch next
         return true;
     };
     la->onTouchEnded = [a](engine::Touch*, engine::Event*) { a->removeFromParent(); };

@@ -20,9 +20,8 @@ bool write(const std::string& folder, const std::string& sheet,
         width = std::max(width, a.width * a.frameCount);
         height += a.height;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                       SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return false;
     std::string frames;
     int y = 0;

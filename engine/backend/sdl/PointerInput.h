@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Geometry.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Geometry.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 // the player's character, the factory, and the escorts in a real wave.
 #include "game/allies/AllyFixture.h"
 
-#include "harness/AutoPlayer.h"
 #include "enemies/EnemyStandardNormal.h"
+#include "harness/AutoPlayer.h"
 #include "level/LevelSceneFactory.h"
 #include "support/CountingAllocator.h"
 

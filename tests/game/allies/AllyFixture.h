@@ -170,12 +170,12 @@ protected:
         for (Bullet* bullet : GameArea::childrenOfKind<Bullet>()) {
             if (dynamic_cast<RocketExplosion*>(bullet) != nullptr) continue;
             AllyShot shot{driver.frame(),
-                      kindOf(*bullet),
-                      bullet->getStrength(),
-                      bullet->getDirection(),
-                      bullet->isPenetrating(),
-                      bullet->getPosition(),
-                      {}};
+                          kindOf(*bullet),
+                          bullet->getStrength(),
+                          bullet->getDirection(),
+                          bullet->isPenetrating(),
+                          bullet->getPosition(),
+                          {}};
             if (typeid(*bullet) == typeid(Bullet)) {
                 std::pair<Bullet*, uint64_t> id{bullet, bullet->getShotId()};
                 if (std::find(seenRounds.begin(), seenRounds.end(), id) != seenRounds.end())

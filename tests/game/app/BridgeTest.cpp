@@ -29,7 +29,8 @@ TEST(TweetManagerTest, TheShareTextNamesTheScoreInMetresAndTheDifficulty) {
         {999, 2, "I just scored 9.99m in Hard Survival in #Purrzap!"},
         {100, 5, "I just scored 1.00m in Hard Survival in #Purrzap!"},
     };
-    for (const Case& c : cases) EXPECT_EQ(TweetManager::shareText(c.score, c.difficulty), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(TweetManager::shareText(c.score, c.difficulty), c.text);
 }
 
 TEST(TweetManagerTest, TheHostGetsTheTextAndAnEmptyFileNameAndReportsSuccessBack) {
@@ -43,8 +44,8 @@ TEST(TweetManagerTest, TheHostGetsTheTextAndAnEmptyFileNameAndReportsSuccessBack
         });
     TweetManager::successfulTweet = false;
     TweetManager::getInstance()->tweetScore(250, 0);
-    EXPECT_EQ(got, (std::vector<std::string>{"I just scored 2.50m in Easy Survival in #Purrzap!",
-                                             ""}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"I just scored 2.50m in Easy Survival in #Purrzap!", ""}));
     EXPECT_TRUE(TweetManager::successfulTweet);
 }
 
@@ -66,8 +67,7 @@ TEST(CutsceneManagerTest, AVideoEndReachesTheLastRequesterEvenAfterItsScreenIsGo
 }
 
 TEST(CutsceneManagerTest, AMissingHostMethodDoesNothing) {
-    engine::JavaBridge::unregisterStaticMethod("AppActivity", "playVideo",
-                                               "(Ljava/lang/String;)V");
+    engine::JavaBridge::unregisterStaticMethod("AppActivity", "playVideo", "(Ljava/lang/String;)V");
     engine::JavaBridge::unregisterStaticMethod("AppActivity", "sendTweet",
                                                "(Ljava/lang/String;Ljava/lang/String;)V");
     Watcher w;

@@ -1,8 +1,8 @@
 // Every screen --help offers can be started, and the game opens on the title.
 #include "support/HeadlessDriver.h"
 
-#include "harness/RunReport.h"
 #include "app/Screens.h"
+#include "harness/RunReport.h"
 
 #include <nlohmann/json.hpp>
 

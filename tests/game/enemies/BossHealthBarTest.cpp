@@ -2,10 +2,10 @@
 // report.
 #include "EnemyFixture.h"
 
-#include "harness/RunReport.h"
 #include "enemies/BossDialogueManager.h"
 #include "enemies/BossHealthBar.h"
 #include "framework/VisualConstants.h"
+#include "harness/RunReport.h"
 
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"

@@ -114,7 +114,8 @@ TEST_P(BossWaveRunTest, TheBotBeatsTheBossAndTheWaveEndsOnceWithTomStanding) {
 // charged beam after that.
 // Against the third and the last boss the bot does not always come through alive (the rooftop cars
 // come down too steep for the arm, the final fight is long), so Tom plays unhurt there and the test
-// holds the fight to its end. The fourth's laser bursts it shoots down with beams along their lines.
+// holds the fight to its end. The fourth's laser bursts it shoots down with beams along their
+// lines.
 const BossWave bossWaves[] = {
     {"zone1", "1-5", 0, {0, 1}, 0, 6, 6500, 24000, false},
     {"zone2", "2-5", 1, {0, 1, 2, 3}, 0, 8, 7000, 50000, false},

@@ -47,7 +47,6 @@ protected:
         }
         return (before - state->bossHealth) / 100;
     }
-
 };
 
 TEST_F(BossTest, TheZoneOneBossIsImmuneUntilItsFirstTauntThenEveryRoundHurts) {

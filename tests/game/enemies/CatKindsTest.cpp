@@ -2,7 +2,6 @@
 // finish them, what a kill pays and counts, and how the body falls and explodes.
 #include "EnemyFixture.h"
 
-#include "harness/AllocationCounter.h"
 #include "enemies/EnemyHover.h"
 #include "enemies/EnemyHoverFast.h"
 #include "enemies/EnemyHoverStrong.h"
@@ -11,6 +10,7 @@
 #include "enemies/EnemyStandardNormal.h"
 #include "enemies/EnemyStandardStrong.h"
 #include "enemies/HoverCatLaser.h"
+#include "harness/AllocationCounter.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"
 #include "level/PlayAssets.h"
@@ -40,21 +40,24 @@ const Kind kinds[] = {
      Family::STANDARD, 0.25f, 15, 10, 3},
     {"StandardFast", [] { return EnemyStandardFast::create(); }, EnemyType::STANDARD_FAST,
      Family::STANDARD, 1.0f, 5, 10, 1},
-    {"Hover", [] { return EnemyHover::create(); }, EnemyType::HOVER_NORMAL, Family::HOVER, 0.3f,
-     20, 10, 3},
+    {"Hover", [] { return EnemyHover::create(); }, EnemyType::HOVER_NORMAL, Family::HOVER, 0.3f, 20,
+     10, 3},
     {"HoverStrong", [] { return EnemyHoverStrong::create(); }, EnemyType::HOVER_STRONG,
      Family::HOVER, 0.5f, 20, 20, 2},
     {"HoverFast", [] { return EnemyHoverFast::create(); }, EnemyType::HOVER_FAST, Family::HOVER,
      1.5f, 20, 20, 2},
-    {"MechPaws", [] { return EnemyMechPaws::create(); }, EnemyType::MECH_PAWS, Family::MECH,
-     0.05f, 20, 100, 30},
+    {"MechPaws", [] { return EnemyMechPaws::create(); }, EnemyType::MECH_PAWS, Family::MECH, 0.05f,
+     20, 100, 30},
 };
 
 int killsOf(Family family) {
     switch (family) {
-    case Family::STANDARD: return Level::getNumberOfStandardCatsKilled();
-    case Family::HOVER: return Level::getNumberOfHoverCatsKilled();
-    case Family::MECH: return Level::getNumberOfMechCatsKilled();
+    case Family::STANDARD:
+        return Level::getNumberOfStandardCatsKilled();
+    case Family::HOVER:
+        return Level::getNumberOfHoverCatsKilled();
+    case Family::MECH:
+        return Level::getNumberOfMechCatsKilled();
     }
     return -1;
 }

@@ -74,12 +74,11 @@ protected:
     // Fires one shot and steps until it has landed (or a few frames have passed).
     void shootOnce(Enemy* cat) {
         Bullet* bullet = shootAt(cat);
-        for (int i = 0; i < 5 && bullet->getParent() != nullptr; ++i) driver.step();
+        for (int i = 0; i < 5 && bullet->getParent() != nullptr; ++i)
+            driver.step();
     }
 
-    bool inArea(engine::Node* node) const {
-        return node->getParent() == level->getGameArea();
-    }
+    bool inArea(engine::Node* node) const { return node->getParent() == level->getGameArea(); }
 
     // Steps until `done` holds, at most `limit` frames; false if it never did.
     bool stepUntil(const std::function<bool()>& done, int limit = 3000) {

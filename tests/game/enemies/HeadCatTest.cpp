@@ -20,7 +20,8 @@ namespace {
 class HeadCatTest : public EnemyTest {
 protected:
     void TearDown() override {
-        for (engine::Node* n : held) n->release();
+        for (engine::Node* n : held)
+            n->release();
         held.clear();
         state->gameMode = 0;
         state->cameoModeActive = false;
@@ -29,7 +30,8 @@ protected:
     // A pistol round into the rider, clear of the victim's body below it.
     void shootRider(EnemyHeadCatHead* rider) {
         Bullet* bullet = shootAt(rider, 5, 12);
-        for (int i = 0; i < 5 && bullet->getParent() != nullptr; ++i) driver.step();
+        for (int i = 0; i < 5 && bullet->getParent() != nullptr; ++i)
+            driver.step();
     }
 
     // Kept alive for the test, so it can look at the pair after they have left the area.

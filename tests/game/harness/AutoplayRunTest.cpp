@@ -17,14 +17,17 @@ TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
     char dir[] = "/tmp/purrzap-autoplay-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string trace = std::string(dir) + "/trace.jsonl";
-    std::string command = std::string(PURRZAP_BINARY) +
-                          " --headless --start wave:1-1 --autoplay --seed 1 --frames 4000 --strict-assets"
-                          " --report - --save-dir " + dir + " --trace " + trace + " 2>/dev/null";
+    std::string command =
+        std::string(PURRZAP_BINARY) +
+        " --headless --start wave:1-1 --autoplay --seed 1 --frames 4000 --strict-assets"
+        " --report - --save-dir " +
+        dir + " --trace " + trace + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
     std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        out += buffer.data();
     int status = pclose(pipe);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << out;
@@ -32,11 +35,13 @@ TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
     nlohmann::json report = nlohmann::json::parse(out);
     EXPECT_EQ(report["wave"]["endLevelCalls"], 1);
     int spawned = 0;
-    for (const auto& [type, count] : report["spawned"].items()) spawned += count.get<int>();
+    for (const auto& [type, count] : report["spawned"].items())
+        spawned += count.get<int>();
     // The bot goes on into the second wave once the first is won.
     EXPECT_GE(spawned, 28);
     int kills = 0;
-    for (const auto& [family, count] : report["kills"].items()) kills += count.get<int>();
+    for (const auto& [family, count] : report["kills"].items())
+        kills += count.get<int>();
     EXPECT_GT(kills, 0);
     EXPECT_GT(report["state"]["money"].get<int>(), 0);
     EXPECT_EQ(report["saves"], 1);

@@ -3,9 +3,9 @@
 #include "hud/ClipDisplay.h"
 #include "hud/NextLevelArrow.h"
 #include "hud/WaveStartNotification.h"
+#include "waves/zone1/wave1/Zone1Wave1BackgroundSectionData.h"
 #include "world/BackgroundSection.h"
 #include "world/ListBackgroundController.h"
-#include "waves/zone1/wave1/Zone1Wave1BackgroundSectionData.h"
 
 #include "engine/Label.h"
 

@@ -21,10 +21,10 @@
 #include "enemies/EnemyStandardStrong.h"
 #include "level/Level.h"
 #include "level/ScriptedEnemySpawner.h"
-#include "waves/zone1/wave1/Zone1Wave1EnemySpawner.h"
-#include "waves/zone4/wave4/Zone4Wave4EnemySpawner.h"
 #include "state/GameState.h"
 #include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
+#include "waves/zone1/wave1/Zone1Wave1EnemySpawner.h"
+#include "waves/zone4/wave4/Zone4Wave4EnemySpawner.h"
 
 #include <gtest/gtest.h>
 

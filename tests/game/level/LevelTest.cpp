@@ -31,9 +31,7 @@ public:
     bool onTouchStart(engine::Touch*, engine::Event*) override { return note("start"); }
     bool onTouchRelease(engine::Touch*, engine::Event*) override { return note("release"); }
     bool onGlobalTouchStart(engine::Touch*, engine::Event*) override { return note("gstart"); }
-    bool onGlobalTouchRelease(engine::Touch*, engine::Event*) override {
-        return note("grelease");
-    }
+    bool onGlobalTouchRelease(engine::Touch*, engine::Event*) override { return note("grelease"); }
     bool onGlobalTouchMove(engine::Touch*, engine::Event*) override { return note("gmove"); }
     bool note(const std::string& what) {
         log->push_back(name + " " + what);
@@ -128,8 +126,8 @@ TEST_F(LevelTest, AnObjectRemovedByATouchHandlerDoesNotBreakThePass) {
     });
     driver.tap(300, 170);
     // The victim was in the snapshot, so it still hears the touch that removed it.
-    EXPECT_EQ(log, (std::vector<std::string>{"remover gstart", "victim gstart",
-                                             "remover grelease"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"remover gstart", "victim gstart", "remover grelease"}));
 }
 
 struct UnlockCase {
@@ -145,16 +143,18 @@ TEST_F(LevelTest, EachUnlockRuleFiresAtAndBeyondItsWaveAndOnlyOnce) {
         {0, 4, false, 2}, {1, 2, false, 3}, {2, 1, false, 4}, {3, 1, false, 6},
     };
     for (const UnlockCase& rule : rules) {
-        for (auto [zone, wave] : {std::pair{rule.zone, rule.wave}, {rule.zone + 1, rule.wave},
-                                  {rule.zone, rule.wave + 1}, {rule.zone - 1, rule.wave},
+        for (auto [zone, wave] : {std::pair{rule.zone, rule.wave},
+                                  {rule.zone + 1, rule.wave},
+                                  {rule.zone, rule.wave + 1},
+                                  {rule.zone - 1, rule.wave},
                                   {rule.zone, rule.wave - 1}}) {
             GameState::destroyInstance();
             state = GameState::getInstance();
             bool expected = zone >= rule.zone && wave >= rule.wave;
             Level::handleUnlocksOnWaveCompletion(zone, wave);
             bool flag = rule.isAlly ? state->allyUnlocked[rule.id] : state->weaponUnlocked[rule.id];
-            EXPECT_EQ(flag, expected) << "rule " << rule.zone << "/" << rule.wave << " at "
-                                      << zone << "/" << wave;
+            EXPECT_EQ(flag, expected)
+                << "rule " << rule.zone << "/" << rule.wave << " at " << zone << "/" << wave;
             bool marker = rule.isAlly ? state->newLightAlly : state->newWeapon;
             if (expected) {
                 EXPECT_TRUE(marker);
@@ -179,7 +179,7 @@ TEST_F(LevelTest, ReplayingACompletedWaveDoesNotMarkTheAllyNewAgain) {
 TEST_F(LevelTest, TheNextWaveRuleOpensTheNextWaveOrTheNextZone) {
     struct Case {
         int zone, wave;
-        int openZone, openWave;  // -1: nothing opens
+        int openZone, openWave; // -1: nothing opens
     };
     const Case cases[] = {
         {0, 0, 0, 1}, {0, 3, 0, 4}, {0, 4, 1, 0}, {2, 4, 3, 0}, {3, 4, 4, 0}, {4, 0, -1, -1},
@@ -259,7 +259,7 @@ TEST_F(LevelTest, MoneyStopsAtTheLargestSumInsteadOfTurningNegative) {
 TEST_F(LevelTest, ADeathBooksNoneOfTheWavesMoney) {
     driver.runTestLevel();
     Level::giveMoney(30);
-    driver.runLayer(TestLevel::create());  // the next screen after the death screen
+    driver.runLayer(TestLevel::create()); // the next screen after the death screen
     driver.step();
     EXPECT_EQ(Level::getMoneyAccumulator(), 0);
     EXPECT_EQ(state->money, 0);

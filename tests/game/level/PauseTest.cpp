@@ -1,8 +1,8 @@
 // The back key holds a wave and carries on; the background dims the frame and says how to return.
 #include "support/HeadlessDriver.h"
 
-#include "harness/RunReport.h"
 #include "framework/GameSprite.h"
+#include "harness/RunReport.h"
 #include "hud/PauseOverlay.h"
 #include "level/EnemySpawner.h"
 #include "level/Level.h"

@@ -7,9 +7,9 @@
 #include "level/EnemySpawner.h"
 #include "level/LevelSceneFactory.h"
 #include "level/WaveScene.h"
-#include "waves/zone4/wave1/Zone4Wave1Explosions.h"
 #include "player/TomObject.h"
 #include "state/GameState.h"
+#include "waves/zone4/wave1/Zone4Wave1Explosions.h"
 #include "world/ParallaxBackground.h"
 
 #include "harness/RunReport.h"
@@ -47,28 +47,30 @@ TEST_P(EveryWave, BuildsAndPlaysTwentySecondsWithEveryAssetInPlace) {
         << engine::FileUtils::getInstance()->getMissing().front();
 }
 
-std::string waveName(const ::testing::TestParamInfo<Wave>& info) { return info.param.screen; }
+std::string waveName(const ::testing::TestParamInfo<Wave>& info) {
+    return info.param.screen;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Career, EveryWave,
-    ::testing::Values(Wave{0, 0, "Zone1Wave1Scene"}, Wave{0, 1, "Zone1Wave2Scene"},
-                      Wave{0, 2, "Zone1Wave3Scene"}, Wave{0, 3, "Zone1Wave4Scene"},
-                      Wave{0, 4, "Zone1Wave5Scene"}, Wave{1, 0, "Zone2Wave1Scene"},
-                      Wave{1, 1, "Zone2Wave2Scene"}, Wave{1, 2, "Zone2Wave3Scene"},
-                      Wave{1, 3, "Zone2Wave4Scene"}, Wave{1, 4, "Zone2Wave5Scene"},
-                      Wave{2, 0, "Zone3Wave1Scene"}, Wave{2, 1, "Zone3Wave2Scene"},
-                      Wave{2, 2, "Zone3Wave3Scene"}, Wave{2, 3, "Zone3Wave4Scene"},
-                      Wave{2, 4, "Zone3Wave5Scene"}, Wave{3, 0, "Zone4Wave1Scene"},
-                      Wave{3, 1, "Zone4Wave2Scene"}, Wave{3, 2, "Zone4Wave3Scene"},
-                      Wave{3, 3, "Zone4Wave4Scene"}, Wave{3, 4, "Zone4Wave5Scene"},
-                      Wave{4, 0, "Zone5Wave1Scene"}),
+    ::testing::Values(
+        Wave{0, 0, "Zone1Wave1Scene"}, Wave{0, 1, "Zone1Wave2Scene"}, Wave{0, 2, "Zone1Wave3Scene"},
+        Wave{0, 3, "Zone1Wave4Scene"}, Wave{0, 4, "Zone1Wave5Scene"}, Wave{1, 0, "Zone2Wave1Scene"},
+        Wave{1, 1, "Zone2Wave2Scene"}, Wave{1, 2, "Zone2Wave3Scene"}, Wave{1, 3, "Zone2Wave4Scene"},
+        Wave{1, 4, "Zone2Wave5Scene"}, Wave{2, 0, "Zone3Wave1Scene"}, Wave{2, 1, "Zone3Wave2Scene"},
+        Wave{2, 2, "Zone3Wave3Scene"}, Wave{2, 3, "Zone3Wave4Scene"}, Wave{2, 4, "Zone3Wave5Scene"},
+        Wave{3, 0, "Zone4Wave1Scene"}, Wave{3, 1, "Zone4Wave2Scene"}, Wave{3, 2, "Zone4Wave3Scene"},
+        Wave{3, 3, "Zone4Wave4Scene"}, Wave{3, 4, "Zone4Wave5Scene"},
+        Wave{4, 0, "Zone5Wave1Scene"}),
     waveName);
 
 TEST(LevelSceneFactoryTest, TheFinalZoneTakesAnyWaveAndPairsOutsideTheCareerGiveTheFirstWave) {
     HeadlessDriver driver;
-    const std::pair<std::pair<int, int>, const char*> cases[] = {
-        {{4, 3}, "Zone5Wave1Scene"}, {{7, 0}, "Zone1Wave1Scene"}, {{0, 9}, "Zone1Wave1Scene"},
-        {{-1, 0}, "Zone1Wave1Scene"}, {{2, 3}, "Zone3Wave4Scene"}};
+    const std::pair<std::pair<int, int>, const char*> cases[] = {{{4, 3}, "Zone5Wave1Scene"},
+                                                                 {{7, 0}, "Zone1Wave1Scene"},
+                                                                 {{0, 9}, "Zone1Wave1Scene"},
+                                                                 {{-1, 0}, "Zone1Wave1Scene"},
+                                                                 {{2, 3}, "Zone3Wave4Scene"}};
     for (const auto& [pair, screen] : cases) {
         driver.runScene(LevelSceneFactory::getLevelScene(pair.first, pair.second));
         driver.step();
@@ -100,7 +102,7 @@ TEST(WaveSceneTest, TomTheBackdropsAndTheOpeningBlastsAreWhereTheirWavesPlaceThe
     struct Case {
         int zone, wave;
         const char* frame;
-        std::vector<float> xs;  // NAN: the first backdrop's width less one point
+        std::vector<float> xs; // NAN: the first backdrop's width less one point
         float y;
         size_t explosions;
     };

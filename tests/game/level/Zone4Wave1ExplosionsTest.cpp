@@ -3,13 +3,13 @@
 #include "support/TestLevel.h"
 
 #include "enemies/EnemyMechPaws.h"
-#include "enemies/boss5/Boss5Enemy.h"
 #include "enemies/LevelEnemy.h"
+#include "enemies/boss5/Boss5Enemy.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "level/LevelSceneFactory.h"
-#include "waves/zone4/wave1/Zone4Wave1Explosions.h"
 #include "state/GameState.h"
+#include "waves/zone4/wave1/Zone4Wave1Explosions.h"
 
 #include <gtest/gtest.h>
 

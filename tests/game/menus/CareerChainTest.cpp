@@ -2,8 +2,8 @@
 // into the next wave, a lost one back to the shack or the map.
 #include "MenuTestHelpers.h"
 
-#include "harness/RunReport.h"
 #include "framework/GameArea.h"
+#include "harness/RunReport.h"
 #include "hud/WaveClearUi.h"
 #include "hud/YouDied.h"
 #include "level/Level.h"

@@ -2,8 +2,8 @@
 // hint, and that a tap on a crate only collects it.
 #include "PickupFixture.h"
 
-#include "events/GameEvents.h"
 #include "enemies/EnemyStandardNormal.h"
+#include "events/GameEvents.h"
 #include "pickups/AmmoCrate.h"
 #include "pickups/DubstepCrate.h"
 #include "pickups/HealthCrate.h"

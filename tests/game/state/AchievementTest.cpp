@@ -2,9 +2,9 @@
 // at once.
 #include "game/enemies/EnemyFixture.h"
 
-#include "events/GameEvents.h"
 #include "app/TweetManager.h"
 #include "enemies/EnemyStandardNormal.h"
+#include "events/GameEvents.h"
 #include "hud/AchievementUnlockedNotification.h"
 #include "hud/YouDied.h"
 #include "menus/SurvivalScene.h"

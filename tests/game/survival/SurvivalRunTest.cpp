@@ -5,9 +5,9 @@
 #include "support/HeadlessDriver.h"
 
 #include "allies/AllyData.h"
-#include "harness/RunReport.h"
 #include "enemies/EnemyStandardNormal.h"
 #include "framework/GameArea.h"
+#include "harness/RunReport.h"
 #include "hud/YouDied.h"
 #include "menus/Button.h"
 #include "pickups/PickupConfig.h"

@@ -3,11 +3,11 @@
 
 #include "framework/GameSprite.h"
 #include "hud/NextLevelArrow.h"
+#include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
 #include "world/BackgroundSectionData.h"
 #include "world/ListBackgroundController.h"
 #include "world/RoadSectionData.h"
 #include "world/SuburbanRoadController.h"
-#include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
 
 #include <gtest/gtest.h>
 

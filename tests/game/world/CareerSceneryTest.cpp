@@ -3,8 +3,6 @@
 #include "game/world/SceneryFixture.h"
 #include "support/ManifestSheet.h"
 
-#include "world/BackgroundSectionData.h"
-#include "world/ListBackgroundController.h"
 #include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
 #include "waves/zone1/wave2/Zone1Wave2BackgroundController.h"
 #include "waves/zone1/wave3/Zone1Wave3BackgroundController.h"
@@ -26,6 +24,8 @@
 #include "waves/zone4/wave4/Zone4Wave4BackgroundController.h"
 #include "waves/zone4/wave5/Zone4Wave5BackgroundController.h"
 #include "waves/zone5/wave1/Zone5Wave1BackgroundController.h"
+#include "world/BackgroundSectionData.h"
+#include "world/ListBackgroundController.h"
 
 #include "engine/FileUtils.h"
 

@@ -1,11 +1,11 @@
 // Road pieces: laid one point into each other, drawn in their cycle, replaced as they leave.
 #include "game/world/SceneryFixture.h"
 
-#include "world/RoadSectionData.h"
-#include "world/SuburbanRoadController.h"
 #include "waves/zone3/wave1/Zone3Wave1RoadController.h"
 #include "waves/zone4/wave2/Zone4Wave2RoadController.h"
 #include "waves/zone4/wave5/Zone4Wave5RoadController.h"
+#include "world/RoadSectionData.h"
+#include "world/SuburbanRoadController.h"
 
 #include <gtest/gtest.h>
 

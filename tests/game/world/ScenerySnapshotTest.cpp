@@ -1,12 +1,12 @@
 // Renders the scenery of a few waves after ten seconds, to look at how the pieces join.
 #include "game/world/SceneryFixture.h"
 
-#include "world/SuburbanRoadController.h"
 #include "waves/zone1/wave1/Zone1Wave1BackgroundController.h"
 #include "waves/zone3/wave4/Zone3Wave4BackgroundController.h"
 #include "waves/zone3/wave4/Zone3Wave4RoadController.h"
 #include "waves/zone4/wave2/Zone4Wave2BackgroundController.h"
 #include "waves/zone4/wave2/Zone4Wave2RoadController.h"
+#include "world/SuburbanRoadController.h"
 
 #include <gtest/gtest.h>
 

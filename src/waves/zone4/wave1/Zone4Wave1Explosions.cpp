@@ -32,7 +32,7 @@ void Zone4Wave1Explosions::update(float dt) {
     } else if (p.x <= lastX) {
         next = {p.x + spacing, p.y};
     } else {
-        spawnedNext = true;  // the chain has run its course
+        spawnedNext = true; // the chain has run its course
         return;
     }
     Zone4Wave1Explosions* blast = create();
