@@ -16,10 +16,6 @@ bool parseLong(const std::string& text, long& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// The layout is 320 points wide; a screen wider than 32:9 (the widest sold) would leave the
-// street too low to play on, and far wider ones no pixels at all.
-constexpr float lowestDesignHeight = 90;
-
 // Fills `out`, or says what is wrong with `text`.
 std::string parseFrameSize(const std::string& text, engine::Size& out) {
     std::size_t x = text.find('x');
@@ -28,8 +24,6 @@ std::string parseFrameSize(const std::string& text, engine::Size& out) {
         !parseLong(text.substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384)
         return "is not WIDTHxHEIGHT from 16x16 to 16384x16384 (e.g. 1920x1080)";
     out = engine::Size(static_cast<float>(w), static_cast<float>(h));
-    if (GameApplication::designHeightFor(out.width, out.height) < lowestDesignHeight)
-        return "is wider than 32:9, the widest screen the game is laid out for";
     return {};
 }
 

@@ -18,9 +18,14 @@
 
 GameApplication::GameApplication(LayerFactory first) : firstScreen(std::move(first)) {}
 
+// Taller screens get up to 40 points more height (not 60 on a 4:3 screen); a screen wider than
+// 16:9 keeps the full 180 and is pillarboxed, as anything lower would cut the powerup bar and the
+// screens' headings off.
 float GameApplication::designHeightFor(float frameWidth, float frameHeight) {
     float height = frameHeight * 320.0f / frameWidth;
-    return height > 220.0f ? 220.0f : height;
+    if (height > maxDesignHeight) return maxDesignHeight;
+    if (height < minDesignHeight) return minDesignHeight;
+    return height;
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

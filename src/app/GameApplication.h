@@ -36,7 +36,9 @@ public:
         hostEventObserver = std::move(observer);
     }
 
-    // Screen height x 320 / screen width in single precision, at most 220.
+    static constexpr float minDesignHeight = 180;
+    static constexpr float maxDesignHeight = 220;
+    // Screen height x 320 / screen width in single precision, kept from 180 to 220.
     static float designHeightFor(float frameWidth, float frameHeight);
 
 private:

@@ -16,13 +16,16 @@ Outcome runGame(const std::string& args) {
     return GameProcess::run(args);
 }
 
-TEST(CommandLineTest, TheDesignHeightFollowsTheScreenAndIsCappedAt220) {
+TEST(CommandLineTest, TheDesignHeightFollowsTheScreenBetween180And220) {
     struct Case {
         const char* frame;
         float height;
     };
-    const Case cases[] = {
-        {"1920x1080", 180}, {"1280x800", 200}, {"1024x768", 220}, {"2400x1080", 144}};
+    const Case cases[] = {{"1920x1080", 180},
+                          {"1280x800", 200},
+                          {"1024x768", 220},
+                          {"2400x1080", 180},
+                          {"1680x720", 180}};
     for (const Case& c : cases) {
         Outcome r = runGame(std::string("--headless --save-dir /tmp/purrzap-cli-test --frames 2 ") +
                             "--frame-size " + c.frame + " --report -");
@@ -47,7 +50,6 @@ TEST(CommandLineTest, ABadOptionOrValueSaysWhatIsWrongInOneLineAndExitsWith2) {
                          "--assets /no/such/dir",
                          "--start wave:4294967297-1",
                          "--start wave:1-01x",
-                         "--frame-size 16384x16",
                          "--start \"$(printf 'two\\nlines')\"",
                          "--record",
                          "--replay some.jsonl --autoplay",

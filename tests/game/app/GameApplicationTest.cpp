@@ -14,11 +14,12 @@
 
 namespace {
 
-TEST(GameApplicationTest, TheDesignIs320WideAndAtMost220High) {
+TEST(GameApplicationTest, TheDesignIs320WideAnd180To220High) {
     struct Case {
         float width, height, designHeight;
     };
-    const Case cases[] = {{1920, 1080, 180}, {1280, 800, 200}, {1024, 768, 220}, {2400, 1080, 144}};
+    const Case cases[] = {{1920, 1080, 180}, {1280, 800, 200}, {1024, 768, 220},
+                          {2400, 1080, 180}, {1680, 720, 180}, {16384, 16, 180}};
     for (const Case& c : cases) {
         HeadlessDriver driver(HeadlessDriver::Options{{c.width, c.height}, false});
         ASSERT_TRUE(driver.startScreen("gallery"));
