@@ -65,10 +65,11 @@ void DesktopActivity::sendTweet(const std::string& text) {
         sharing(text);
         return;
     }
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
+    bool copied = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
     std::fprintf(stdout, "%s\n", text.c_str());
     std::fflush(stdout);
     JavaBridge::callNativeMethod(hostClass, "tweetWasSuccessful");
+    if (copied) JavaBridge::callNativeMethod(hostClass, "shareCopied");
 }
 
 void DesktopActivity::endAfterFrames(long frames) {

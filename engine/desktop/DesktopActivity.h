@@ -17,7 +17,8 @@ public:
     // Shows the video file in the window; whoever plays it calls `videoFinished` at its end.
     using VideoPlayback = std::function<void(const std::string& path)>;
     // Hands a score to whatever shares it; it reports back through the "tweetWasSuccessful"
-    // entry itself once the share went through.
+    // entry itself once the share went through, and through "shareCopied" as well when the share
+    // was a copy on the clipboard.
     using Sharing = std::function<void(const std::string& text)>;
 
     explicit DesktopActivity(long headlessVideoFrames = defaultVideoFrames);

@@ -26,4 +26,6 @@ void CutsceneManager::registerNativeEntries() {
                                              [] { CutsceneManager::videoFinished(); });
     engine::JavaBridge::registerNativeMethod("AppActivity", "tweetWasSuccessful",
                                              [] { TweetManager::successfulTweet = true; });
+    engine::JavaBridge::registerNativeMethod("AppActivity", "shareCopied",
+                                             [] { TweetManager::copiedToClipboard = true; });
 }

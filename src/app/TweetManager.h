@@ -20,6 +20,9 @@ public:
     static inline std::string survivalScreenshotFilename;
     // Set by the host when a share went through; the death screen reads and clears it.
     static inline bool successfulTweet = false;
+    // Set by the host when the share was a copy on the clipboard (no share sheet): the death
+    // screen says so on screen, then clears it.
+    static inline bool copiedToClipboard = false;
 
 private:
     TweetManager() = default;

@@ -6,6 +6,7 @@
 #include "events/GameEvents.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
+#include "hud/NoticeLine.h"
 #include "level/Level.h"
 #include "menus/Button.h"
 #include "menus/KMenu.h"
@@ -30,6 +31,9 @@ constexpr engine::Vec2 titleInset{22, 74};
 // The two buttons stand this far either side of the panel's centre, and this far below it.
 constexpr float buttonSpread = 80;
 constexpr float buttonDrop = -40;
+// The line saying a shared score went to the clipboard, this far below the top of the screen.
+constexpr const char* copiedText = "Score copied to the clipboard";
+constexpr float noticeDrop = 16;
 
 } // namespace
 
@@ -95,6 +99,12 @@ Button* YouDied::addButton(const char* frame, int z, void (YouDied::*action)()) 
 }
 
 void YouDied::update(float) {
+    if (TweetManager::copiedToClipboard) {
+        TweetManager::copiedToClipboard = false;
+        if (Level* screen = Level::getRunningLevel())
+            NoticeLine::show(screen, copiedText,
+                             engine::Director::getInstance()->getVisibleSize().height - noticeDrop);
+    }
     if (GameState::getInstance()->gameMode != 1 || !TweetManager::successfulTweet) return;
     TweetManager::successfulTweet = false;
     schedule([this](float dt) { test(dt); }, twitterAchievementInterval, twitterAchievementKey);

@@ -21,7 +21,8 @@ public:
     static YouDied* create();
     // Builds the panel; a survival death also refills the clips and saves.
     void postConstruct() override;
-    // Notices a share that went through (survival only).
+    // Notices a share that went through (survival only), and says so when it went to the
+    // clipboard.
     void update(float dt) override;
 
     void backToShack();

@@ -224,6 +224,7 @@ void WebPlatform::Impl::frame() {
     if (videoPlaying && webTakeVideoEnded() != 0) finishVideo();
     int shared = webTakeShareResult();
     if (shared > 0) JavaBridge::callNativeMethod("AppActivity", "tweetWasSuccessful");
+    if (shared == 2) JavaBridge::callNativeMethod("AppActivity", "shareCopied");
     if (!videoPlaying) {
         double now = emscripten_get_now();
         double elapsed = now - lastTime;

@@ -258,17 +258,18 @@ Module['purrzap'] = (function () {
     },
   };
 
-  // -1: nothing to report; 0: the share did not go through; 1: it did.
+  // -1: nothing to report; 0: the share did not go through; 1: it did; 2: it went to the
+  // clipboard (the game then says so on screen).
   let shareResult = -1;
   function share(text) {
     console.log(text);
-    const done = (ok) => () => {
-      shareResult = ok ? 1 : 0;
+    const done = (result) => () => {
+      shareResult = result;
     };
     if (navigator.share) {
-      navigator.share({text}).then(done(true), done(false));
+      navigator.share({text}).then(done(1), done(0));
     } else if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(text).then(done(true), done(false));
+      navigator.clipboard.writeText(text).then(done(2), done(0));
     } else {
       shareResult = 0;
     }

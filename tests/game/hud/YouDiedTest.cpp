@@ -8,6 +8,7 @@
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "harness/RunReport.h"
+#include "hud/NoticeLine.h"
 #include "hud/YouDied.h"
 #include "level/Level.h"
 #include "menus/Button.h"
@@ -20,6 +21,7 @@
 #include "survival/SurvivalFizzleBopModeScene.h"
 
 #include "engine/Director.h"
+#include "engine/JavaBridge.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +38,10 @@ protected:
         TweetManager::successfulTweet = false;
         ASSERT_TRUE(ManifestSheet::ensure("sprite_ingame"));
     }
-    void TearDown() override { TweetManager::successfulTweet = false; }
+    void TearDown() override {
+        TweetManager::successfulTweet = false;
+        TweetManager::copiedToClipboard = false;
+    }
 
     // Puts the death screen up in the play area as the character's death sequence does, unless
     // the sequence already has.
@@ -192,6 +197,27 @@ TEST_F(YouDiedTest, SuccessfulShareIsNoticedOnce) {
     driver.step();
     EXPECT_FALSE(TweetManager::successfulTweet);
     EXPECT_TRUE(scheduler->isScheduled(screen, YouDied::twitterAchievementKey));
+}
+
+// Where the host could only copy the score to the clipboard, a line on screen says so for a moment;
+// a share through the host's own sheet needs no such line.
+TEST_F(YouDiedTest, AShareThatWentToTheClipboardIsSaidOnScreen) {
+    ASSERT_NE(survivalDeath(), nullptr);
+    engine::JavaBridge::callNativeMethod("AppActivity", "tweetWasSuccessful");
+    driver.step();
+    EXPECT_EQ(driver.find<NoticeLine>(), nullptr);
+
+    engine::JavaBridge::callNativeMethod("AppActivity", "tweetWasSuccessful");
+    engine::JavaBridge::callNativeMethod("AppActivity", "shareCopied");
+    driver.step();
+    NoticeLine* line = driver.find<NoticeLine>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getText(), "Score copied to the clipboard");
+    engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_GE(line->getPositionY() - NoticeLine::bandHalfHeight, 0);
+    EXPECT_LE(line->getPositionY() + NoticeLine::bandHalfHeight, visible.height);
+    driver.step(static_cast<int>(NoticeLine::displayTime * 60) + 2);
+    EXPECT_EQ(driver.find<NoticeLine>(), nullptr);
 }
 
 TEST_F(YouDiedTest, CareerDeathScreenDoesNotWatchForShares) {
