@@ -99,6 +99,8 @@ double plainLoopNs = 0;
 void BM_SceneGraph(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
+        // Every frame is drawn whole, as one that shows something new is.
+        f.renderer->forgetPicture();
         f.renderer->beginFrame();
         f.root->visit(*f.renderer, engine::AffineTransform::IDENTITY);
         f.renderer->endFrame();

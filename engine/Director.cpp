@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/Preparation.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
@@ -37,6 +38,7 @@ Director::~Director() {
     if (view != nullptr) view->release();
     view = nullptr;
     eventDispatcher.removeAllListeners();
+    Preparation::reset();
     AutoreleasePool::getInstance().drain();
 }
 
@@ -89,6 +91,7 @@ void Director::stepFrame(float dt) {
     ++totalFrames;
     if (nextScene != nullptr) setNextScene();
     scheduler.update(dt);
+    Preparation::step();
 }
 
 void Director::drawFrame(Renderer& renderer) {

@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include "engine/FileUtils.h"
+#include "engine/Preparation.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
@@ -16,11 +17,63 @@
 
 namespace engine {
 
+// The triangles still to be drawn together: the ones since `firstVertex` and `firstIndex` of the
+// frame's vertices and indices, all from one texture (or none).
 struct Renderer::Batch {
     Texture* owner = nullptr;
     SDL_Texture* texture = nullptr;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::size_t firstVertex = 0;
+    std::size_t firstIndex = 0;
+};
+
+enum class Renderer::CallKind : uint8_t { CLEAR, COPY, COPY_TURNED, TRIANGLES, FILL };
+
+// One draw, as it goes to SDL.
+struct Renderer::Call {
+    using Kind = CallKind;
+    Kind kind = Kind::CLEAR;
+    uint8_t flip = SDL_FLIP_NONE;
+    Color4B tint;                   // the texture's modulation, or the fill's colour
+    Texture* owner = nullptr;       // whose modulation is set before it is drawn; not compared
+    uint64_t serial = 0;            // the owner's texture as made
+    SDL_Texture* texture = nullptr; // none: a plain fill
+    SDL_Rect source{};
+    SDL_Rect target{};
+    // Triangles: ranges of the frame's vertices and indices.
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+// This frame's draws, vertices and indices, and the last frame's.
+struct Renderer::Frames {
+    struct Frame {
+        std::vector<Call> calls;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        void clear() {
+            calls.clear();
+            vertices.clear();
+            indices.clear();
+        }
+    };
+    Frame now;
+    Frame before;
+    // The last frame's draws are not known (no frame yet, or forgotten).
+    bool beforeUnknown = true;
+};
+
+// Target-size pictures of one colour at one opacity, for translucent fills on a software
+// renderer: its blended fill works pixel by pixel with a division, but a picture copied pixel for
+// pixel goes through its fast blender.
+struct Renderer::Fills {
+    static constexpr std::size_t most = 8;
+    struct Fill {
+        Color4B color;
+        SDL_Texture* texture;
+    };
+    std::vector<Fill> fills;
 };
 
 namespace {
@@ -28,6 +81,7 @@ namespace {
 // Below this a transform coefficient counts as zero (in pixels per source extent).
 constexpr float axisEpsilon = 1e-3f;
 constexpr std::size_t batchQuadRoom = 512;
+constexpr std::size_t callRoom = 4096;
 
 // floor(v + 0.5) for any point on or near the target, without the library's general floor: a
 // frame rounds eight of these for every sprite.
@@ -94,13 +148,28 @@ SDL_Color vertexColor(const Color3B& c, uint8_t opacity) {
     return {c.r, c.g, c.b, opacity};
 }
 
+// The vertex at stored-texture fraction `st` of a quad mapped by `m`.
+SDL_Vertex vertexAt(const QuadMapping& m, Vec2 st, SDL_Color color, Size texSize) {
+    Vec2 p = m.origin + m.alongS * st.x + m.alongT * st.y;
+    float u = (m.region.origin.x + st.x * m.region.size.width) / texSize.width;
+    float v = (m.region.origin.y + st.y * m.region.size.height) / texSize.height;
+    return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
-    : sdl(renderer), targetWidth(width), targetHeight(height), batch(new Batch) {
-    // Room for a full screen of turned sprites, so the first busy frame does not grow the batch.
-    batch->vertices.reserve(batchQuadRoom * 4);
-    batch->indices.reserve(batchQuadRoom * 6);
+    : sdl(renderer), targetWidth(width), targetHeight(height), batch(new Batch), fills(new Fills),
+      frames(new Frames) {
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Room for a full screen of turned sprites and a busy frame's draws, so that no frame in play
+    // grows the lists.
+    for (Frames::Frame* f : {&frames->now, &frames->before}) {
+        f->vertices.reserve(batchQuadRoom * 4);
+        f->indices.reserve(batchQuadRoom * 6);
+        f->calls.reserve(callRoom);
+    }
     targetTexture =
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (targetTexture == nullptr) {
@@ -113,34 +182,161 @@ Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
 
 Renderer::~Renderer() {
     delete batch;
+    delete frames;
+    for (const Fills::Fill& fill : fills->fills)
+        SDL_DestroyTexture(fill.texture);
+    delete fills;
     if (targetTexture != nullptr) SDL_DestroyTexture(targetTexture);
     Texture::releaseRendererTextures(sdl);
 }
 
 void Renderer::beginFrame() {
-    Texture::makePreparedTextures(sdl);
-    batch->vertices.clear();
-    batch->indices.clear();
+    Texture::makePreparedTextures(sdl, Preparation::pixelsPerFrame);
+    std::swap(frames->now, frames->before);
+    frames->now.clear();
+    *batch = Batch();
+    pendingTriangles = false;
+    matching = !frames->beforeUnknown;
+    frames->beforeUnknown = false;
     SDL_SetRenderTarget(sdl, targetTexture);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+    newCall(Call::Kind::CLEAR);
+    commit();
 }
 
 void Renderer::endFrame() {
     flush();
+    const Frames::Frame& now = frames->now;
+    // The same draws so far but fewer of them: the picture lost something.
+    if (matching && now.calls.size() != frames->before.calls.size()) {
+        matching = false;
+        for (const Call& call : now.calls)
+            issue(call);
+    }
+    changed = !matching;
+    matching = false;
     SDL_SetRenderTarget(sdl, nullptr);
 }
 
-void Renderer::flush() {
-    if (batch->indices.empty()) return;
-    // Vertex colours carry the tint; the texture's own modulation must not add to it.
-    if (batch->owner != nullptr) batch->owner->modulate(Color3B::WHITE, 255);
-    SDL_RenderGeometry(sdl, batch->texture, batch->vertices.data(),
-                       static_cast<int>(batch->vertices.size()), batch->indices.data(),
-                       static_cast<int>(batch->indices.size()));
-    batch->vertices.clear();
-    batch->indices.clear();
+void Renderer::forgetPicture() {
+    frames->beforeUnknown = true;
+}
+
+bool Renderer::sameAsBefore(const Call& call, std::size_t index) const {
+    const Frames::Frame& before = frames->before;
+    if (index >= before.calls.size()) return false;
+    const Call& old = before.calls[index];
+    auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    if (call.kind != old.kind || call.flip != old.flip || call.tint != old.tint ||
+        call.texture != old.texture || call.serial != old.serial ||
+        !sameRect(call.source, old.source) || !sameRect(call.target, old.target))
+        return false;
+    if (call.kind != Call::Kind::TRIANGLES) return true;
+    if (call.vertexCount != old.vertexCount || call.indexCount != old.indexCount) return false;
+    const Frames::Frame& now = frames->now;
+    auto sameVertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y &&
+               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+               a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+               a.color.a == b.color.a;
+    };
+    return std::equal(now.vertices.begin() + static_cast<std::ptrdiff_t>(call.firstVertex),
+                      now.vertices.begin() +
+                          static_cast<std::ptrdiff_t>(call.firstVertex + call.vertexCount),
+                      before.vertices.begin() + static_cast<std::ptrdiff_t>(old.firstVertex),
+                      sameVertex) &&
+           std::equal(now.indices.begin() + static_cast<std::ptrdiff_t>(call.firstIndex),
+                      now.indices.begin() +
+                          static_cast<std::ptrdiff_t>(call.firstIndex + call.indexCount),
+                      before.indices.begin() + static_cast<std::ptrdiff_t>(old.firstIndex));
+}
+
+Renderer::Call& Renderer::newCall(Call::Kind kind) {
+    Call& call = frames->now.calls.emplace_back();
+    call.kind = kind;
+    return call;
+}
+
+void Renderer::commit() {
+    std::vector<Call>& calls = frames->now.calls;
+    const Call& call = calls.back();
+    if (!matching) {
+        issue(call);
+        return;
+    }
+    if (sameAsBefore(call, calls.size() - 1)) return;
+    // The picture differs from here on: draw it whole, from the clearing of the target.
+    matching = false;
+    for (const Call& kept : calls)
+        issue(kept);
+}
+
+void Renderer::issue(const Call& call) {
+    switch (call.kind) {
+    case Call::Kind::CLEAR:
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        return;
+    case Call::Kind::COPY:
+        if (call.owner != nullptr)
+            call.owner->modulate({call.tint.r, call.tint.g, call.tint.b}, call.tint.a);
+        if (call.flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(sdl, call.texture, &call.source, &call.target);
+        else
+            SDL_RenderCopyEx(sdl, call.texture, &call.source, &call.target, 0, nullptr,
+                             static_cast<SDL_RendererFlip>(call.flip));
+        return;
+    case Call::Kind::COPY_TURNED: {
+        call.owner->modulate({call.tint.r, call.tint.g, call.tint.b}, call.tint.a);
+        // Turning the destination about (h/2, h/2) puts its turned top-left corner exactly on
+        // its own top-left corner, so odd sizes land on whole pixels as well.
+        SDL_FRect dst{static_cast<float>(call.target.x), static_cast<float>(call.target.y),
+                      static_cast<float>(call.target.w), static_cast<float>(call.target.h)};
+        SDL_FPoint pivot{dst.h / 2, dst.h / 2};
+        SDL_RenderCopyExF(sdl, call.texture, &call.source, &dst, 90, &pivot,
+                          static_cast<SDL_RendererFlip>(call.flip));
+        return;
+    }
+    case Call::Kind::TRIANGLES: {
+        // Vertex colours carry the tint; the texture's own modulation must not add to it.
+        if (call.owner != nullptr) call.owner->modulate(Color3B::WHITE, 255);
+        const Frames::Frame& now = frames->now;
+        SDL_RenderGeometry(sdl, call.texture, now.vertices.data() + call.firstVertex,
+                           static_cast<int>(call.vertexCount), now.indices.data() + call.firstIndex,
+                           static_cast<int>(call.indexCount));
+        return;
+    }
+    case Call::Kind::FILL:
+        if (call.texture != nullptr) {
+            SDL_RenderCopy(sdl, call.texture, &call.source, &call.target);
+            return;
+        }
+        // An opaque fill needs no blending, and without it it is a plain fill.
+        if (call.tint.a == 255) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, call.tint.r, call.tint.g, call.tint.b, call.tint.a);
+        SDL_RenderFillRect(sdl, &call.target);
+        if (call.tint.a == 255) SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        return;
+    }
+}
+
+void Renderer::flushTriangles() {
+    pendingTriangles = false;
+    Frames::Frame& now = frames->now;
+    if (now.indices.size() == batch->firstIndex) return;
+    Call& call = newCall(Call::Kind::TRIANGLES);
+    call.texture = batch->texture;
+    call.owner = batch->owner;
+    call.serial = batch->owner != nullptr ? batch->owner->getMadeSerial() : 0;
+    call.firstVertex = static_cast<uint32_t>(batch->firstVertex);
+    call.vertexCount = static_cast<uint32_t>(now.vertices.size() - batch->firstVertex);
+    call.firstIndex = static_cast<uint32_t>(batch->firstIndex);
+    call.indexCount = static_cast<uint32_t>(now.indices.size() - batch->firstIndex);
+    batch->firstVertex = now.vertices.size();
+    batch->firstIndex = now.indices.size();
+    commit();
 }
 
 void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
@@ -149,8 +345,7 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
         drawCopy(copy, quad.color, quad.opacity);
         return;
     }
-    if (quad.texture == nullptr || quad.width <= 0 || quad.height <= 0 || quad.opacity == 0) return;
-    SDL_Texture* tex = quad.texture->sdlTexture(sdl);
+    SDL_Texture* tex = shownTexture(quad);
     if (tex == nullptr) return;
     QuadSpace space(quad, toWorld, static_cast<float>(targetHeight));
     QuadMapping m = space.mapping();
@@ -172,36 +367,43 @@ void Renderer::drawQuad(const Quad& quad, const AffineTransform& toWorld) {
         int left = roundPixel(centre.x - spanX / 2), right = roundPixel(centre.x + spanX / 2);
         int top = roundPixel(centre.y - spanY / 2), bottom = roundPixel(centre.y + spanY / 2);
         if (right <= left || bottom <= top) return;
-        // Turning the destination about (h/2, h/2) puts its turned top-left corner exactly on
-        // its own top-left corner, so odd sizes land on whole pixels as well.
-        float w = static_cast<float>(bottom - top), h = static_cast<float>(right - left);
-        SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), w, h};
-        SDL_FPoint pivot{h / 2, h / 2};
-        SDL_Rect src{roundPixel(m.region.origin.x), roundPixel(m.region.origin.y),
-                     roundPixel(m.region.size.width), roundPixel(m.region.size.height)};
-        quad.texture->modulate(quad.color, quad.opacity);
-        int flip =
-            (m.alongS.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.alongT.x > 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(sdl, tex, &src, &dst, 90, &pivot, static_cast<SDL_RendererFlip>(flip));
+        Call& call = newCall(Call::Kind::COPY_TURNED);
+        call.texture = tex;
+        call.owner = quad.texture;
+        call.serial = quad.texture->getMadeSerial();
+        call.tint = {quad.color.r, quad.color.g, quad.color.b, quad.opacity};
+        call.target = {left, top, bottom - top, right - left};
+        call.source = {roundPixel(m.region.origin.x), roundPixel(m.region.origin.y),
+                       roundPixel(m.region.size.width), roundPixel(m.region.size.height)};
+        call.flip = static_cast<uint8_t>((m.alongS.y < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (m.alongT.x > 0 ? SDL_FLIP_VERTICAL : 0));
+        commit();
         return;
     }
 
     // Anything else (free rotation, skew): two textured triangles, batched per texture.
-    if (batch->texture != tex) flush();
-    batch->texture = tex;
-    batch->owner = quad.texture;
+    batchFor(tex, quad.texture);
     Size texSize = quad.texture->getPixelSize();
     SDL_Color color = vertexColor(quad.color, quad.opacity);
-    int base = static_cast<int>(batch->vertices.size());
-    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (const Vec2& c : corners) {
-        Vec2 p = m.origin + m.alongS * c.x + m.alongT * c.y;
-        float u = (m.region.origin.x + c.x * m.region.size.width) / texSize.width;
-        float v = (m.region.origin.y + c.y * m.region.size.height) / texSize.height;
-        batch->vertices.push_back({{p.x, p.y}, color, {u, v}});
-    }
+    Frames::Frame& now = frames->now;
+    int base = static_cast<int>(now.vertices.size() - batch->firstVertex);
+    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        now.vertices.push_back(vertexAt(m, corner, color, texSize));
     for (int i : {0, 1, 2, 0, 2, 3})
-        batch->indices.push_back(base + i);
+        now.indices.push_back(base + i);
+    pendingTriangles = true;
+}
+
+SDL_Texture* Renderer::shownTexture(const Quad& quad) {
+    if (quad.texture == nullptr || quad.width <= 0 || quad.height <= 0 || quad.opacity == 0)
+        return nullptr;
+    return quad.texture->sdlTexture(sdl);
+}
+
+void Renderer::batchFor(SDL_Texture* texture, Texture* owner) {
+    if (batch->texture != texture) flush();
+    batch->texture = texture;
+    batch->owner = owner;
 }
 
 bool Renderer::placeUpright(const Quad& quad, const AffineTransform& toWorld,
@@ -244,17 +446,18 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     if (copy.texture == nullptr || opacity == 0) return;
     SDL_Texture* tex = copy.texture->sdlTexture(sdl);
     if (tex == nullptr) return;
-    if (!batch->indices.empty()) flush();
+    flush();
     if (copy.target.w <= 0 || copy.target.h <= 0) return;
-    SDL_Rect src{copy.source.x, copy.source.y, copy.source.w, copy.source.h};
-    SDL_Rect dst{copy.target.x, copy.target.y, copy.target.w, copy.target.h};
-    copy.texture->modulate(color, opacity);
-    if (!copy.mirrorX && !copy.mirrorY) {
-        SDL_RenderCopy(sdl, tex, &src, &dst);
-        return;
-    }
-    int flip = (copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (copy.mirrorY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    Call& call = newCall(Call::Kind::COPY);
+    call.texture = tex;
+    call.owner = copy.texture;
+    call.serial = copy.texture->getMadeSerial();
+    call.tint = {color.r, color.g, color.b, opacity};
+    call.source = {copy.source.x, copy.source.y, copy.source.w, copy.source.h};
+    call.target = {copy.target.x, copy.target.y, copy.target.w, copy.target.h};
+    call.flip = static_cast<uint8_t>((copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
+                                     (copy.mirrorY ? SDL_FLIP_VERTICAL : 0));
+    commit();
 }
 
 void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransform& toWorld,
@@ -264,8 +467,7 @@ void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransf
         drawQuad(quad, toWorld);
         return;
     }
-    if (quad.texture == nullptr || quad.width <= 0 || quad.height <= 0 || quad.opacity == 0) return;
-    SDL_Texture* tex = quad.texture->sdlTexture(sdl);
+    SDL_Texture* tex = shownTexture(quad);
     if (tex == nullptr) return;
     QuadSpace space(quad, toWorld, static_cast<float>(targetHeight));
     QuadMapping m = space.mapping();
@@ -295,27 +497,23 @@ void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransf
     if (dir.y < -1e-6f) reach = std::min(reach, (bottom - mid.y) / dir.y);
     rim[rimSize++] = mid + dir * reach;
 
-    if (batch->texture != tex) flush();
-    batch->texture = tex;
-    batch->owner = quad.texture;
+    batchFor(tex, quad.texture);
     SDL_Color color = vertexColor(quad.color, quad.opacity);
     auto vertex = [&](Vec2 nodePt) {
-        Vec2 st = space.storedFraction(nodePt);
-        Vec2 p = m.origin + m.alongS * st.x + m.alongT * st.y;
-        float u = (m.region.origin.x + st.x * m.region.size.width) / texSize.width;
-        float v = (m.region.origin.y + st.y * m.region.size.height) / texSize.height;
-        return SDL_Vertex{{p.x, p.y}, color, {u, v}};
+        return vertexAt(m, space.storedFraction(nodePt), color, texSize);
     };
-    int centre = static_cast<int>(batch->vertices.size());
-    batch->vertices.push_back(vertex(mid));
+    Frames::Frame& now = frames->now;
+    int centre = static_cast<int>(now.vertices.size() - batch->firstVertex);
+    now.vertices.push_back(vertex(mid));
     for (std::size_t i = 0; i < rimSize; ++i)
-        batch->vertices.push_back(vertex(rim[i]));
+        now.vertices.push_back(vertex(rim[i]));
     int rimCount = static_cast<int>(rimSize);
     for (int i = 1; i < rimCount; ++i) {
-        batch->indices.push_back(centre);
-        batch->indices.push_back(centre + i);
-        batch->indices.push_back(centre + i + 1);
+        now.indices.push_back(centre);
+        now.indices.push_back(centre + i);
+        now.indices.push_back(centre + i + 1);
     }
+    pendingTriangles = true;
 }
 
 void Renderer::drawRect(const Rect& rect, Color4B color, const AffineTransform& toWorld) {
@@ -337,19 +535,51 @@ void Renderer::drawRect(const Rect& rect, Color4B color, const AffineTransform& 
         r.w = roundPixel(std::max(p[0].x, p[2].x)) - r.x;
         r.h = roundPixel(std::max(p[0].y, p[2].y)) - r.y;
         if (r.w <= 0 || r.h <= 0) return;
-        SDL_SetRenderDrawColor(sdl, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(sdl, &r);
+        fillRect(r, color);
         return;
     }
-    if (batch->texture != nullptr) flush();
-    batch->texture = nullptr;
-    batch->owner = nullptr;
+    batchFor(nullptr, nullptr);
     SDL_Color c{color.r, color.g, color.b, color.a};
-    int base = static_cast<int>(batch->vertices.size());
+    Frames::Frame& now = frames->now;
+    int base = static_cast<int>(now.vertices.size() - batch->firstVertex);
     for (const Vec2& q : p)
-        batch->vertices.push_back({{q.x, q.y}, c, {0, 0}});
+        now.vertices.push_back({{q.x, q.y}, c, {0, 0}});
     for (int i : {0, 1, 2, 0, 2, 3})
-        batch->indices.push_back(base + i);
+        now.indices.push_back(base + i);
+    pendingTriangles = true;
+}
+
+void Renderer::fillRect(const SDL_Rect& rect, Color4B color) {
+    flush();
+    Call& call = newCall(Call::Kind::FILL);
+    call.tint = color;
+    call.target = rect;
+    if (color.a != 255 && software) {
+        SDL_Rect whole{0, 0, targetWidth, targetHeight};
+        if (SDL_IntersectRect(&rect, &whole, &call.target) == SDL_FALSE) return;
+        call.texture = fillTexture(color);
+        call.source = {0, 0, call.target.w, call.target.h};
+    }
+    commit();
+}
+
+SDL_Texture* Renderer::fillTexture(Color4B color) {
+    std::vector<Fills::Fill>& all = fills->fills;
+    for (const Fills::Fill& f : all)
+        if (f.color == color) return f.texture;
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             targetWidth, targetHeight);
+    if (texture == nullptr) return nullptr;
+    std::vector<Color4B> pixels(static_cast<std::size_t>(targetWidth) * targetHeight, color);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), targetWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A screen uses a few fills; the one made longest ago makes room.
+    if (all.size() >= Fills::most) {
+        SDL_DestroyTexture(all.front().texture);
+        all.erase(all.begin());
+    }
+    all.push_back({color, texture});
+    return texture;
 }
 
 namespace {

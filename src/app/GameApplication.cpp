@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "framework/VisualConstants.h"
 #include "level/Level.h"
+#include "level/PlayAssets.h"
 #include "state/Audio.h"
 
 #include "engine/Clock.h"
@@ -49,6 +50,8 @@ bool GameApplication::applicationDidFinishLaunching() {
         return false;
     }
     director->runWithScene(Screens::sceneWithLayer(layer));
+    // After what the first screen asked for: the title's menus come before the waves' sheets.
+    PlayAssets::keepShared();
     return true;
 }
 

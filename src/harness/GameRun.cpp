@@ -90,7 +90,7 @@ void startProfile(engine::HeadlessPlatform& headless, std::function<void()> inpu
         if (input) input();
     });
     headless.setFrameTimer([profile](const engine::HeadlessPlatform::FrameTiming& frame) {
-        profile->frameEnds(frame.stepUs, frame.drawUs);
+        profile->frameEnds(frame.frame, frame.stepUs, frame.drawUs);
     });
     RunReport::addSection(
         [profile](nlohmann::ordered_json& report) { report["perf"] = profile->summary(); });

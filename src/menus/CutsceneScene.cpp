@@ -1,6 +1,7 @@
 #include "menus/CutsceneScene.h"
 
 #include "level/LevelSceneFactory.h"
+#include "level/PlayAssets.h"
 #include "menus/CreditsScene.h"
 #include "menus/KMenu.h"
 #include "menus/MidWaveScene.h"
@@ -54,6 +55,8 @@ void CutsceneScene::onCreate() {
                             ? entryCutscenes[zoneIndex(state->currentZone)]
                             : exitCutscenes[zoneIndex(previousLevel)];
     CutsceneManager::playCutscene(video, "mp4", this);
+    // The wave that follows, straight away or after the mid-wave screen.
+    PlayAssets::prepareForWave(state->currentZone, state->currentWave);
 }
 
 void CutsceneScene::update(float dt) {
