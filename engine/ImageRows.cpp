@@ -39,8 +39,8 @@ struct ImageRows::Png {
     bool interlaced = false;
 
     ~Png() {
-        if (reader != nullptr) png_destroy_read_struct(&reader, info != nullptr ? &info : nullptr,
-                                                       nullptr);
+        if (reader != nullptr)
+            png_destroy_read_struct(&reader, info != nullptr ? &info : nullptr, nullptr);
         if (file != nullptr) std::fclose(file);
     }
 
@@ -123,8 +123,8 @@ bool ImageRows::open(const std::string& file, std::string& error) {
         png = std::make_unique<Png>();
         png->file = in;
         std::rewind(in);
-        png->reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, png.get(), &Png::fail,
-                                             &Png::warn);
+        png->reader =
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, png.get(), &Png::fail, &Png::warn);
         if (png->reader != nullptr) png->info = png_create_info_struct(png->reader);
         if (png->info == nullptr) {
             error = "out of memory";
@@ -188,7 +188,8 @@ bool ImageRows::read(int rows, std::string& error) {
     if (png->interlaced) {
         std::vector<png_bytep> all(static_cast<std::size_t>(pictureHeight));
         for (int y = 0; y < pictureHeight; ++y)
-            all[static_cast<std::size_t>(y)] = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+            all[static_cast<std::size_t>(y)] =
+                pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         if (!png->readImage(all.data())) {
             error = std::string("broken PNG data (") + png->message + ")";
             return false;

@@ -40,13 +40,11 @@ void letGo(Sheet& sheet) {
     sheet.texture = nullptr;
 }
 
-template <class Item, class Names>
-bool listed(const Names& names, const Item& item) {
+template <class Item, class Names> bool listed(const Names& names, const Item& item) {
     return std::find(names.begin(), names.end(), item.name) != names.end();
 }
 
-template <class Item>
-bool has(const std::vector<Item>& items, const std::string& name) {
+template <class Item> bool has(const std::vector<Item>& items, const std::string& name) {
     return std::any_of(items.begin(), items.end(),
                        [&name](const Item& i) { return i.name == name; });
 }
@@ -118,8 +116,8 @@ bool Preparation::isDone() {
         return s.looked &&
                (s.texture == nullptr || s.texture->hasPixels() || s.texture->isBroken());
     });
-    return sheetsRead && std::all_of(w.sounds.begin(), w.sounds.end(),
-                                     [](const Sound& s) { return s.done; });
+    return sheetsRead &&
+           std::all_of(w.sounds.begin(), w.sounds.end(), [](const Sound& s) { return s.done; });
 }
 
 void Preparation::reset() {

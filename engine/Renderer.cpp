@@ -26,7 +26,30 @@ struct Renderer::Batch {
     std::size_t firstIndex = 0;
 };
 
-enum class Renderer::CallKind : uint8_t { CLEAR, COPY, COPY_TURNED, TRIANGLES, FILL };
+enum class Renderer::CallKind : uint8_t { CLEAR, COPY, REGION, COPY_TURNED, TRIANGLES, FILL };
+
+// For a software renderer, textures' pixels copied for the draws its blitter does poorly: it
+// mirrors by way of pictures made for each copy, and sets a texture up afresh, allocating,
+// whenever a scaled copy of it follows a plain one or the other way round (a sheet's stretched
+// bars are drawn between its plain sprites). A texture drawn mirrored gets a mirrored copy of
+// itself, a small region drawn scaled a copy of its own, so each is only ever drawn plainly or
+// only ever scaled, never mirrored. Copies not drawn for a while go.
+struct Renderer::Regions {
+    static constexpr int largestScaled = 128;
+    static constexpr uint64_t framesKept = 300;
+    struct Region {
+        uint64_t serial;      // the texture as made
+        SDL_Rect source;      // what of it is copied
+        uint8_t flip;         // how the copy is mirrored
+        bool scaled;          // whether it is drawn scaled
+        SDL_Texture* texture; // the copy
+        uint64_t ownSerial;   // the copy as made
+        Color4B shownTint;    // the modulation it has
+        uint64_t lastFrame;   // when it was last drawn
+    };
+    std::vector<Region> regions;
+    uint64_t frame = 0;
+};
 
 // One draw, as it goes to SDL.
 struct Renderer::Call {
@@ -160,7 +183,7 @@ SDL_Vertex vertexAt(const QuadMapping& m, Vec2 st, SDL_Color color, Size texSize
 
 Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
     : sdl(renderer), targetWidth(width), targetHeight(height), batch(new Batch), fills(new Fills),
-      frames(new Frames) {
+      frames(new Frames), regions(new Regions) {
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Room for a full screen of turned sprites and a busy frame's draws, so that no frame in play
@@ -183,6 +206,9 @@ Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
 Renderer::~Renderer() {
     delete batch;
     delete frames;
+    for (const Regions::Region& r : regions->regions)
+        SDL_DestroyTexture(r.texture);
+    delete regions;
     for (const Fills::Fill& fill : fills->fills)
         SDL_DestroyTexture(fill.texture);
     delete fills;
@@ -192,6 +218,7 @@ Renderer::~Renderer() {
 
 void Renderer::beginFrame() {
     Texture::makePreparedTextures(sdl, Preparation::pixelsPerFrame);
+    if (software) dropOldRegions();
     std::swap(frames->now, frames->before);
     frames->now.clear();
     *batch = Batch();
@@ -288,6 +315,19 @@ void Renderer::issue(const Call& call) {
             SDL_RenderCopyEx(sdl, call.texture, &call.source, &call.target, 0, nullptr,
                              static_cast<SDL_RendererFlip>(call.flip));
         return;
+    case Call::Kind::REGION: {
+        for (Regions::Region& r : regions->regions) {
+            if (r.texture != call.texture) continue;
+            if (r.shownTint != call.tint) {
+                SDL_SetTextureColorMod(r.texture, call.tint.r, call.tint.g, call.tint.b);
+                SDL_SetTextureAlphaMod(r.texture, call.tint.a);
+                r.shownTint = call.tint;
+            }
+            break;
+        }
+        SDL_RenderCopy(sdl, call.texture, &call.source, &call.target);
+        return;
+    }
     case Call::Kind::COPY_TURNED: {
         call.owner->modulate({call.tint.r, call.tint.g, call.tint.b}, call.tint.a);
         // Turning the destination about (h/2, h/2) puts its turned top-left corner exactly on
@@ -447,7 +487,12 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     SDL_Texture* tex = copy.texture->sdlTexture(sdl);
     if (tex == nullptr) return;
     flush();
-    if (copy.target.w <= 0 || copy.target.h <= 0) return;
+    // Nothing of it lands on the target (SDL's software renderer would still scale it, into a
+    // picture made for the purpose).
+    const PixelRect& at = copy.target;
+    if (at.w <= 0 || at.h <= 0 || at.x >= targetWidth || at.y >= targetHeight || at.x + at.w <= 0 ||
+        at.y + at.h <= 0)
+        return;
     Call& call = newCall(Call::Kind::COPY);
     call.texture = tex;
     call.owner = copy.texture;
@@ -457,7 +502,79 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     call.target = {copy.target.x, copy.target.y, copy.target.w, copy.target.h};
     call.flip = static_cast<uint8_t>((copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
                                      (copy.mirrorY ? SDL_FLIP_VERTICAL : 0));
+    if (software && (call.flip != SDL_FLIP_NONE || call.source.w != call.target.w ||
+                     call.source.h != call.target.h))
+        useRegion(call);
     commit();
+}
+
+void Renderer::useRegion(Call& call) {
+    const SDL_Surface* pixels = call.owner->pixels();
+    const SDL_Rect& s = call.source;
+    if (pixels == nullptr || s.w <= 0 || s.h <= 0) return;
+    bool scaled = s.w != call.target.w || s.h != call.target.h;
+    if (scaled && (s.w > Regions::largestScaled || s.h > Regions::largestScaled)) return;
+    SDL_Rect kept = scaled ? s : SDL_Rect{0, 0, pixels->w, pixels->h};
+    std::vector<Regions::Region>& all = regions->regions;
+    auto found = std::find_if(all.begin(), all.end(), [&](const Regions::Region& r) {
+        return r.serial == call.serial && r.flip == call.flip && r.scaled == scaled &&
+               r.source.x == kept.x && r.source.y == kept.y && r.source.w == kept.w &&
+               r.source.h == kept.h;
+    });
+    if (found == all.end()) {
+        SDL_Texture* texture = regionTexture(*call.owner, kept, call.flip);
+        if (texture == nullptr) return;
+        static uint64_t made = 0;
+        all.push_back(
+            {call.serial, kept, call.flip, scaled, texture, ++made, {255, 255, 255, 255}, 0});
+        found = all.end() - 1;
+    }
+    found->lastFrame = regions->frame;
+    call.kind = Call::Kind::REGION;
+    call.texture = found->texture;
+    call.serial = found->ownSerial;
+    if (scaled) {
+        call.source = {0, 0, s.w, s.h};
+    } else {
+        // Where the region lies in the mirrored copy.
+        if ((call.flip & SDL_FLIP_HORIZONTAL) != 0) call.source.x = kept.w - s.x - s.w;
+        if ((call.flip & SDL_FLIP_VERTICAL) != 0) call.source.y = kept.h - s.y - s.h;
+    }
+    call.flip = SDL_FLIP_NONE;
+}
+
+void Renderer::dropOldRegions() {
+    uint64_t now = ++regions->frame;
+    std::erase_if(regions->regions, [now](const Regions::Region& r) {
+        bool old = now - r.lastFrame > Regions::framesKept;
+        if (old) SDL_DestroyTexture(r.texture);
+        return old;
+    });
+}
+
+SDL_Texture* Renderer::regionTexture(const Texture& texture, const SDL_Rect& s, uint8_t flip) {
+    const SDL_Surface* pixels = texture.pixels();
+    if (pixels == nullptr || s.x < 0 || s.y < 0 || s.x + s.w > pixels->w || s.y + s.h > pixels->h ||
+        pixels->format->format != SDL_PIXELFORMAT_RGBA32)
+        return nullptr;
+    SDL_Texture* region =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s.w, s.h);
+    if (region == nullptr) return nullptr;
+    std::vector<uint32_t> copy(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h));
+    for (int y = 0; y < s.h; ++y) {
+        int fromY = (flip & SDL_FLIP_VERTICAL) != 0 ? s.y + s.h - 1 - y : s.y + y;
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                              static_cast<std::ptrdiff_t>(fromY) * pixels->pitch);
+        for (int x = 0; x < s.w; ++x) {
+            int fromX = (flip & SDL_FLIP_HORIZONTAL) != 0 ? s.x + s.w - 1 - x : s.x + x;
+            copy[static_cast<std::size_t>(y * s.w + x)] = row[fromX];
+        }
+    }
+    SDL_UpdateTexture(region, nullptr, copy.data(), s.w * 4);
+    SDL_SetTextureBlendMode(region, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(region, SDL_ScaleModeNearest);
+    return region;
 }
 
 void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransform& toWorld,

@@ -110,6 +110,11 @@ private:
     // Triangles from `texture` go into the batch next (none: plain colour).
     void batchFor(SDL_Texture* texture, Texture* owner);
     void fillRect(const SDL_Rect& rect, Color4B color);
+    // A scaled or mirrored copy on a software renderer draws from a copy of the texture made for
+    // it.
+    void useRegion(Call& call);
+    void dropOldRegions();
+    SDL_Texture* regionTexture(const Texture& texture, const SDL_Rect& source, uint8_t flip);
     SDL_Texture* fillTexture(Color4B color);
     // A plain copy of `region` (texture pixels) to the target rectangle between the points where
     // its stored top-left and bottom-right corners land (target pixels, y down).
@@ -126,6 +131,8 @@ private:
     Fills* fills;
     struct Frames;
     Frames* frames;
+    struct Regions;
+    Regions* regions;
     bool software = false;
     // The frame's draws are the same as the last frame's so far, and none has been drawn yet.
     bool matching = false;

@@ -29,6 +29,8 @@ Registry& registry() {
     return r;
 }
 
+uint64_t texturesMade = 0;
+
 // Rows of a picture `width` pixels wide that make up `pixels` pixels: at least one.
 int rowsFor(long pixels, int width) {
     long rows = pixels / std::max(1, width);
@@ -161,7 +163,6 @@ bool Texture::makeRows(SDL_Renderer* renderer, int rows) {
         rowsMade += count;
     }
     if (rowsMade < surface->h) return false;
-    static uint64_t texturesMade = 0;
     madeSerial = ++texturesMade;
     texture = building;
     textureOwner = renderer;
@@ -174,6 +175,18 @@ bool Texture::makeRows(SDL_Renderer* renderer, int rows) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
+}
+
+void Texture::pixelsChanged() {
+    if (building != nullptr) {
+        SDL_DestroyTexture(building);
+        building = nullptr;
+        buildingOwner = nullptr;
+        rowsMade = 0;
+    }
+    if (texture == nullptr || surface == nullptr) return;
+    SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    madeSerial = ++texturesMade;
 }
 
 void Texture::passModulation(Color3B color, uint8_t opacity) {

@@ -66,9 +66,15 @@ public:
     bool isMadeFor(const SDL_Renderer* renderer) const {
         return texture != nullptr && textureOwner == renderer;
     }
+    // The pixels of a texture made from a surface were drawn over: the texture made from them
+    // is filled in again, in place.
+    void pixelsChanged();
+    SDL_Surface* pixelsToDrawOn() { return path.empty() ? surface : nullptr; }
     // Differs for every texture made, so a picture drawn from it can tell a new one from the one
     // it drew from before, wherever it lies in memory.
     uint64_t getMadeSerial() const { return madeSerial; }
+    // The pixels once read whole, else nullptr.
+    const SDL_Surface* pixels() const { return surface; }
     // Whether the pixels have been read whole.
     bool hasPixels() const { return surface != nullptr; }
     // Whether the file turned out to be unreadable (it was reported).

@@ -14,7 +14,10 @@
 #endif
 
 #if defined(PURRZAP_COUNT_BY_HOOK)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own entry (its header does not come with every compiler).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*,
+                                                                              std::size_t),
+                                                         void (*onRelease)(const volatile void*));
 #elif defined(__GLIBC__)
 #define PURRZAP_COUNT_BY_WRAPPING 1
 #else
@@ -57,7 +60,8 @@ void onAllocation(const volatile void*, std::size_t) {
     counted();
 }
 void onRelease(const volatile void*) {}
-const int hooked = __sanitizer_install_malloc_and_free_hooks(onAllocation, onRelease);
+[[maybe_unused]] const int hooked =
+    __sanitizer_install_malloc_and_free_hooks(onAllocation, onRelease);
 } // namespace
 
 #elif defined(PURRZAP_COUNT_BY_WRAPPING)
