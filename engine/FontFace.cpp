@@ -39,9 +39,11 @@ Faces& faces() {
 uint32_t nextCodepoint(std::string_view text, std::size_t& at) {
     auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char first = byte(at);
-    int extra = first < 0x80 ? 0 : first >= 0xf0 && first < 0xf8 ? 3 : first >= 0xe0 ? 2
-                             : first >= 0xc0                       ? 1
-                                                                   : -1;
+    int extra = first < 0x80                    ? 0
+                : first >= 0xf0 && first < 0xf8 ? 3
+                : first >= 0xe0                 ? 2
+                : first >= 0xc0                 ? 1
+                                                : -1;
     if (extra < 0 || at + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
         ++at;
         return unknownCodepoint;
@@ -137,7 +139,8 @@ template <class Visit> FontFace::Placed FontFace::place(std::string_view text, V
     for (std::size_t at = 0; at < text.size();) {
         uint32_t codepoint = nextCodepoint(text, at);
         const Glyph& g = glyph(codepoint);
-        if (kerning && previous != 0) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint);
+        if (kerning && previous != 0)
+            pen += TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint);
         box.left = std::min(box.left, pen + g.left);
         box.right = std::max(box.right, pen + g.left + g.width);
         box.top = std::min(box.top, ascent - g.top);
@@ -169,8 +172,9 @@ void FontFace::drawLine(std::string_view text, uint32_t* pixels, int pitch, int 
                 for (int sy = 0; sy < scale; ++sy) {
                     int py = gy + my * scale + sy;
                     if (py < 0 || py >= height) continue;
-                    uint32_t* row = reinterpret_cast<uint32_t*>(
-                        reinterpret_cast<uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(py) * pitch);
+                    uint32_t* row =
+                        reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                                    static_cast<std::ptrdiff_t>(py) * pitch);
                     for (int sx = 0; sx < scale; ++sx) {
                         int px = gx + mx * scale + sx;
                         if (px >= 0 && px < width) row[px] = white;

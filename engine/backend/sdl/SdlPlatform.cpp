@@ -83,6 +83,12 @@ struct SdlPlatform::Impl {
     Uint64 lastCounter = 0;
     bool quit = false;
     bool background = false;
+    // Frames for which the window is shown again though its picture did not change: it was
+    // uncovered or resized, and a swap just after a resize may still fill the old size (GL under
+    // X), so a few follow.
+    static constexpr int framesShownAfterChange = 3;
+    int showAgain = framesShownAfterChange;
+    Size shownSize;
     PointerInput pointer;
     Vec2 lastTouch;
     long stepsRun = 0;
@@ -101,8 +107,13 @@ struct SdlPlatform::Impl {
     void backKey(Application& app);
     void enterBackground(Application& app);
     void enterForeground(Application& app);
-    void stepWorld(double elapsed);
-    void drawWorld();
+    // Returns how many steps the world took.
+    int stepWorld(double elapsed);
+    // Returns whether a picture was presented.
+    bool drawWorld();
+    // Whether the window needs its picture shown again though the picture did not change: it was
+    // uncovered, or it changed size (made fullscreen with no window manager, it says nothing).
+    bool mustShow() const { return showAgain > 0 || outputSize() != shownSize; }
     void startVideo(const std::string& path);
     void showVideo();
     void finishVideo();
@@ -184,6 +195,7 @@ void SdlPlatform::Impl::enterBackground(Application& app) {
 void SdlPlatform::Impl::enterForeground(Application& app) {
     if (!background) return;
     background = false;
+    showAgain = framesShownAfterChange;
     app.applicationWillEnterForeground();
 }
 
@@ -216,7 +228,9 @@ void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application&
     // window again, and a focus lost and regained comes as two events. Only a window that is
     // still away sends the game to the background.
     Uint32 now = SDL_GetWindowFlags(window);
-    if (!settings.playerInput && e.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+    if (!settings.playerInput && e.event != SDL_WINDOWEVENT_SIZE_CHANGED &&
+        e.event != SDL_WINDOWEVENT_EXPOSED)
+        return;
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if ((now & SDL_WINDOW_INPUT_FOCUS) == 0) enterBackground(app);
@@ -232,6 +246,10 @@ void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application&
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (View* view = Director::getInstance()->getView()) view->setFrameSize(outputSize());
+        showAgain = framesShownAfterChange;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        showAgain = framesShownAfterChange;
         break;
     default:
         break;
@@ -265,22 +283,29 @@ void SdlPlatform::Impl::handleEvents(Application& app) {
     }
 }
 
-void SdlPlatform::Impl::stepWorld(double elapsed) {
+int SdlPlatform::Impl::stepWorld(double elapsed) {
     Director* director = Director::getInstance();
     if (!director->isAnimating() || background) {
         clock.restart();
-        return;
+        return 0;
     }
     int steps = clock.advance(elapsed);
-    for (int i = 0; i < steps && !limitReached() && !video && !videoFailed; ++i) {
+    int taken = 0;
+    for (; taken < steps && !limitReached() && !video && !videoFailed; ++taken) {
         if (settings.beforeStep) settings.beforeStep();
         director->stepFrame(float(FixedStepClock::stepTime));
         ++stepsRun;
     }
+    return taken;
 }
 
-void SdlPlatform::Impl::drawWorld() {
-    DesignPicture::present(sdl, renderer, layout());
+bool SdlPlatform::Impl::drawWorld() {
+    Size size = outputSize();
+    if (size != shownSize) showAgain = framesShownAfterChange;
+    bool shown = DesignPicture::present(sdl, renderer, layout(), showAgain > 0);
+    shownSize = size;
+    if (showAgain > 0) --showAgain;
+    return shown;
 }
 
 void SdlPlatform::Impl::startVideo(const std::string& path) {
@@ -332,6 +357,7 @@ void SdlPlatform::Impl::showVideo() {
 }
 
 void SdlPlatform::Impl::finishVideo() {
+    showAgain = framesShownAfterChange;
     if (videoTexture != nullptr) SDL_DestroyTexture(videoTexture);
     videoTexture = nullptr;
     video.reset();
@@ -415,17 +441,19 @@ int SdlPlatform::run(Application& application) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = double(now - p.lastCounter) / frequency;
         p.lastCounter = now;
-        p.stepWorld(elapsed);
-        if (!p.video) p.drawWorld();
+        int steps = p.stepWorld(elapsed);
+        // Nothing moved and nothing uncovered the window: the picture in it is still right.
+        bool shown = false;
+        if (!p.video && (steps > 0 || p.mustShow())) shown = p.drawWorld();
         Director::getInstance()->endFrame();
         if (p.video) continue;
         if (p.limitReached()) break;
         if (p.background || !Director::getInstance()->isAnimating()) {
             SDL_WaitEventTimeout(nullptr, backgroundWaitMs);
-        } else if (!p.vsync) {
-            // Without vsync the present returns at once; sleep until the next step is due.
+        } else if (!shown || !p.vsync) {
+            // No present waited for the screen: wait for the next step, or a touch, instead.
             double wait = p.clock.secondsUntilNextStep();
-            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000)));
         }
     }
 
