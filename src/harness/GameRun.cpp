@@ -255,6 +255,13 @@ int GameRun::run(CommandLine options, const char* argv0) {
         }
     }
     std::unique_ptr<engine::Platform> platform = makePlatform(options, replayed, input);
+    if (!options.headless) {
+        engine::Platform* shown = platform.get();
+        RunReport::addSection([shown](nlohmann::ordered_json& report) {
+            if (uint64_t at = shown->firstPictureClockNs())
+                report["window"] = {{"firstPictureClockNs", at}};
+        });
+    }
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());

@@ -67,7 +67,9 @@ struct MediaLibraries {
     // nothing to free).
     static const MediaLibraries* opened();
     // Whether they have been opened in this process.
-    static bool areOpen() { return opened() != nullptr; }
+    static bool areOpen() {
+        return opened() != nullptr;
+    }
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FixedStepClock.h"
 #include "engine/backend/sdl/FullscreenSwitch.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/MediaLibraries.h"
 #include "engine/backend/sdl/MixerAudioBackend.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/QuietStderr.h"
@@ -19,11 +20,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace engine {
 
@@ -55,6 +59,12 @@ bool initVideo() {
         return false;
     }
     return true;
+}
+
+uint64_t monotonicNs() {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
 }
 
 void sayNoDisplay() {
@@ -89,6 +99,7 @@ struct SdlPlatform::Impl {
     static constexpr int framesShownAfterChange = 3;
     int showAgain = framesShownAfterChange;
     Size shownSize;
+    uint64_t firstShownNs = 0;
     PointerInput pointer;
     Vec2 lastTouch;
     long stepsRun = 0;
@@ -303,6 +314,7 @@ bool SdlPlatform::Impl::drawWorld() {
     Size size = outputSize();
     if (size != shownSize) showAgain = framesShownAfterChange;
     bool shown = DesignPicture::present(sdl, renderer, layout(), showAgain > 0);
+    if (shown && firstShownNs == 0) firstShownNs = monotonicNs();
     shownSize = size;
     if (showAgain > 0) --showAgain;
     return shown;
@@ -334,6 +346,10 @@ void SdlPlatform::Impl::startVideo(const std::string& path) {
     videoStart = SDL_GetPerformanceCounter();
 }
 
+uint64_t SdlPlatform::firstPictureClockNs() const {
+    return impl->firstShownNs;
+}
+
 void SdlPlatform::Impl::showVideo() {
     double t =
         double(SDL_GetPerformanceCounter() - videoStart) / double(SDL_GetPerformanceFrequency());
@@ -350,6 +366,7 @@ void SdlPlatform::Impl::showVideo() {
     SDL_Rect dest{(int(out.width) - w) / 2, (int(out.height) - h) / 2, w, h};
     if (video->framesShown() > 0) SDL_RenderCopy(sdl, videoTexture, nullptr, &dest);
     SDL_RenderPresent(sdl);
+    if (firstShownNs == 0) firstShownNs = monotonicNs();
     if (going) return;
     if (!video->error().empty())
         std::fprintf(stderr, "purrzap: video: %s\n", video->error().c_str());
@@ -398,7 +415,17 @@ bool SdlPlatform::displayAvailable() {
 
 int SdlPlatform::run(Application& application) {
     Impl& p = *impl;
-    if (!p.openWindow()) return 1;
+    // A window plays sound from its first screen on: FFmpeg's libraries are opened meanwhile, on
+    // a thread of their own, instead of after the window, when the first music starts.
+    std::thread mediaLoader([] {
+        std::string ignored;
+        MediaLibraries::open(ignored);
+    });
+    bool opened = p.openWindow();
+    if (!opened) {
+        mediaLoader.join();
+        return 1;
+    }
     if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open()) {
         p.mixer = mixer.get();
         AudioEngine::getInstance()->setBackend(std::move(mixer));
@@ -415,6 +442,7 @@ int SdlPlatform::run(Application& application) {
         result = 1;
         p.quit = true;
     }
+    mediaLoader.join();
     if (p.settings.scale > 0 && !p.settings.fullscreen) {
         // The game picked its design size at launch; fit the window to whole multiples of it.
         Size design = Director::getInstance()->getVisibleSize();
