@@ -24,6 +24,29 @@ namespace {
 // The first bytes of every PNG file.
 constexpr std::array<unsigned char, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
+#if defined(PURRZAP_HAVE_LIBPNG)
+// An RGBA picture whose pixels are not cleared first: every row is about to be read into, and
+// clearing a large sheet's memory at once would stop the frame that opens it for milliseconds,
+// where the rows' own slices take their share of it as they come.
+SDL_Surface* uncleared(int width, int height) {
+    std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    void* pixels = SDL_malloc(pitch * static_cast<std::size_t>(height));
+    if (pixels == nullptr) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, width, height, 32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    // The surface owns the pixels from here on, as one SDL made itself would.
+    s->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    return s;
+}
+#endif
+
 } // namespace
 
 #if defined(PURRZAP_HAVE_LIBPNG)
@@ -134,8 +157,7 @@ bool ImageRows::open(const std::string& file, std::string& error) {
             error = std::string("not a readable PNG (") + png->message + ")";
             return false;
         }
-        surface = SDL_CreateRGBSurfaceWithFormat(0, pictureWidth, pictureHeight, 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
+        surface = uncleared(pictureWidth, pictureHeight);
         if (surface == nullptr) {
             error = std::string("too big to hold (") + SDL_GetError() + ")";
             return false;

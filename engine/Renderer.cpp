@@ -30,24 +30,36 @@ enum class Renderer::CallKind : uint8_t { CLEAR, COPY, REGION, COPY_TURNED, TRIA
 
 // For a software renderer, textures' pixels copied for the draws its blitter does poorly: it
 // mirrors by way of pictures made for each copy, and sets a texture up afresh, allocating,
-// whenever a scaled copy of it follows a plain one or the other way round (a sheet's stretched
-// bars are drawn between its plain sprites). A texture drawn mirrored gets a mirrored copy of
-// itself, a small region drawn scaled a copy of its own, so each is only ever drawn plainly or
-// only ever scaled, never mirrored. Copies not drawn for a while go.
+// whenever a scaled copy of it follows a plain one, or triangles a tinted copy, or the other way
+// round (a sheet's stretched bars are drawn between its plain sprites, a turned arm beside a
+// tinted body). A texture drawn mirrored gets a mirrored copy of itself, one drawn in triangles a
+// copy for them, a small region drawn scaled a copy of its own, so each is only ever drawn one
+// way and never mirrored. A large copy is filled in a band of rows a frame, as textures are, and
+// until it is whole the texture itself serves. Copies not drawn for a while go.
+struct Renderer::RegionCopy {
+    enum class Use : uint8_t { PLAIN, SCALED, TRIANGLES };
+    uint64_t serial;      // the texture as made
+    SDL_Rect source;      // what of it is copied
+    uint8_t flip;         // how the copy is mirrored
+    Use use;              // how it is drawn
+    SDL_Texture* texture; // the copy
+    uint64_t ownSerial;   // the copy as made
+    Color4B shownTint;    // the modulation it has
+    uint64_t lastFrame;   // when it was last drawn
+    Texture* from;        // held while the copy is filled in
+    int rowsMade;         // of the copy, filled in
+};
+
 struct Renderer::Regions {
+    using Region = RegionCopy;
+    using Use = RegionCopy::Use;
     static constexpr int largestScaled = 128;
     static constexpr uint64_t framesKept = 300;
-    struct Region {
-        uint64_t serial;      // the texture as made
-        SDL_Rect source;      // what of it is copied
-        uint8_t flip;         // how the copy is mirrored
-        bool scaled;          // whether it is drawn scaled
-        SDL_Texture* texture; // the copy
-        uint64_t ownSerial;   // the copy as made
-        Color4B shownTint;    // the modulation it has
-        uint64_t lastFrame;   // when it was last drawn
-    };
+    // Copies up to this many pixels are filled at once.
+    static constexpr long filledAtOnce = 16 * 1024;
     std::vector<Region> regions;
+    // One band of a copy, mirrored, on its way to the copy.
+    std::vector<uint32_t> band;
     uint64_t frame = 0;
 };
 
@@ -206,8 +218,10 @@ Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
 Renderer::~Renderer() {
     delete batch;
     delete frames;
-    for (const Regions::Region& r : regions->regions)
+    for (const Regions::Region& r : regions->regions) {
         SDL_DestroyTexture(r.texture);
+        if (r.from != nullptr) r.from->release();
+    }
     delete regions;
     for (const Fills::Fill& fill : fills->fills)
         SDL_DestroyTexture(fill.texture);
@@ -218,7 +232,10 @@ Renderer::~Renderer() {
 
 void Renderer::beginFrame() {
     Texture::makePreparedTextures(sdl, Preparation::pixelsPerFrame);
-    if (software) dropOldRegions();
+    if (software) {
+        dropOldRegions();
+        fillRegions(Preparation::pixelsPerFrame);
+    }
     std::swap(frames->now, frames->before);
     frames->now.clear();
     *batch = Batch();
@@ -370,6 +387,20 @@ void Renderer::flushTriangles() {
     call.texture = batch->texture;
     call.owner = batch->owner;
     call.serial = batch->owner != nullptr ? batch->owner->getMadeSerial() : 0;
+    // Triangles draw from a copy of their own on a software renderer (Regions): the same pixels,
+    // so the texture coordinates hold, and never tinted, as vertex colours carry the tint.
+    const SDL_Surface* pixels = call.owner != nullptr ? call.owner->pixels() : nullptr;
+    if (software && pixels != nullptr) {
+        uint64_t copySerial = 0;
+        SDL_Texture* copy =
+            regionCopy(*call.owner, call.serial, SDL_Rect{0, 0, pixels->w, pixels->h},
+                       SDL_FLIP_NONE, static_cast<uint8_t>(Regions::Use::TRIANGLES), copySerial);
+        if (copy != nullptr) {
+            call.texture = copy;
+            call.serial = copySerial;
+            call.owner = nullptr;
+        }
+    }
     call.firstVertex = static_cast<uint32_t>(batch->firstVertex);
     call.vertexCount = static_cast<uint32_t>(now.vertices.size() - batch->firstVertex);
     call.firstIndex = static_cast<uint32_t>(batch->firstIndex);
@@ -508,6 +539,73 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     commit();
 }
 
+SDL_Texture* Renderer::regionCopy(Texture& owner, uint64_t serial, const SDL_Rect& source,
+                                  uint8_t flip, uint8_t use, uint64_t& copySerial) {
+    std::vector<Regions::Region>& all = regions->regions;
+    auto purpose = static_cast<Regions::Use>(use);
+    auto found = std::find_if(all.begin(), all.end(), [&](const Regions::Region& r) {
+        return r.serial == serial && r.flip == flip && r.use == purpose && r.source.x == source.x &&
+               r.source.y == source.y && r.source.w == source.w && r.source.h == source.h;
+    });
+    if (found == all.end()) {
+        const SDL_Surface* pixels = owner.pixels();
+        if (pixels == nullptr || source.x < 0 || source.y < 0 || source.x + source.w > pixels->w ||
+            source.y + source.h > pixels->h || pixels->format->format != SDL_PIXELFORMAT_RGBA32)
+            return nullptr;
+        SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, source.w, source.h);
+        if (texture == nullptr) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        static uint64_t made = 0;
+        owner.retain();
+        all.push_back(
+            {serial, source, flip, purpose, texture, ++made, {255, 255, 255, 255}, 0, &owner, 0});
+        found = all.end() - 1;
+        long size = static_cast<long>(source.w) * source.h;
+        if (size <= Regions::filledAtOnce) fillRegion(*found, size);
+    }
+    found->lastFrame = regions->frame;
+    if (found->rowsMade < found->source.h) return nullptr;
+    copySerial = found->ownSerial;
+    return found->texture;
+}
+
+long Renderer::fillRegion(RegionCopy& r, long pixels) {
+    const SDL_Surface* from = r.from->pixels();
+    const SDL_Rect& s = r.source;
+    int rows = static_cast<int>(std::clamp(pixels / s.w, 1L, static_cast<long>(s.h - r.rowsMade)));
+    std::vector<uint32_t>& band = regions->band;
+    band.resize(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        int y = r.rowsMade + i;
+        int fromY = (r.flip & SDL_FLIP_VERTICAL) != 0 ? s.y + s.h - 1 - y : s.y + y;
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
+                                              static_cast<std::ptrdiff_t>(fromY) * from->pitch);
+        uint32_t* out = band.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(s.w);
+        if ((r.flip & SDL_FLIP_HORIZONTAL) != 0)
+            std::reverse_copy(row + s.x, row + s.x + s.w, out);
+        else
+            std::copy(row + s.x, row + s.x + s.w, out);
+    }
+    SDL_Rect at{0, r.rowsMade, s.w, rows};
+    SDL_UpdateTexture(r.texture, &at, band.data(), s.w * 4);
+    r.rowsMade += rows;
+    if (r.rowsMade >= s.h) {
+        r.from->release();
+        r.from = nullptr;
+    }
+    return static_cast<long>(rows) * s.w;
+}
+
+void Renderer::fillRegions(long pixels) {
+    for (Regions::Region& r : regions->regions) {
+        if (pixels <= 0) return;
+        if (r.from != nullptr) pixels -= fillRegion(r, pixels);
+    }
+}
+
 void Renderer::useRegion(Call& call) {
     const SDL_Surface* pixels = call.owner->pixels();
     const SDL_Rect& s = call.source;
@@ -515,24 +613,13 @@ void Renderer::useRegion(Call& call) {
     bool scaled = s.w != call.target.w || s.h != call.target.h;
     if (scaled && (s.w > Regions::largestScaled || s.h > Regions::largestScaled)) return;
     SDL_Rect kept = scaled ? s : SDL_Rect{0, 0, pixels->w, pixels->h};
-    std::vector<Regions::Region>& all = regions->regions;
-    auto found = std::find_if(all.begin(), all.end(), [&](const Regions::Region& r) {
-        return r.serial == call.serial && r.flip == call.flip && r.scaled == scaled &&
-               r.source.x == kept.x && r.source.y == kept.y && r.source.w == kept.w &&
-               r.source.h == kept.h;
-    });
-    if (found == all.end()) {
-        SDL_Texture* texture = regionTexture(*call.owner, kept, call.flip);
-        if (texture == nullptr) return;
-        static uint64_t made = 0;
-        all.push_back(
-            {call.serial, kept, call.flip, scaled, texture, ++made, {255, 255, 255, 255}, 0});
-        found = all.end() - 1;
-    }
-    found->lastFrame = regions->frame;
+    auto use = static_cast<uint8_t>(scaled ? Regions::Use::SCALED : Regions::Use::PLAIN);
+    uint64_t copySerial = 0;
+    SDL_Texture* copy = regionCopy(*call.owner, call.serial, kept, call.flip, use, copySerial);
+    if (copy == nullptr) return;
     call.kind = Call::Kind::REGION;
-    call.texture = found->texture;
-    call.serial = found->ownSerial;
+    call.texture = copy;
+    call.serial = copySerial;
     if (scaled) {
         call.source = {0, 0, s.w, s.h};
     } else {
@@ -547,34 +634,12 @@ void Renderer::dropOldRegions() {
     uint64_t now = ++regions->frame;
     std::erase_if(regions->regions, [now](const Regions::Region& r) {
         bool old = now - r.lastFrame > Regions::framesKept;
-        if (old) SDL_DestroyTexture(r.texture);
+        if (old) {
+            SDL_DestroyTexture(r.texture);
+            if (r.from != nullptr) r.from->release();
+        }
         return old;
     });
-}
-
-SDL_Texture* Renderer::regionTexture(const Texture& texture, const SDL_Rect& s, uint8_t flip) {
-    const SDL_Surface* pixels = texture.pixels();
-    if (pixels == nullptr || s.x < 0 || s.y < 0 || s.x + s.w > pixels->w || s.y + s.h > pixels->h ||
-        pixels->format->format != SDL_PIXELFORMAT_RGBA32)
-        return nullptr;
-    SDL_Texture* region =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, s.w, s.h);
-    if (region == nullptr) return nullptr;
-    std::vector<uint32_t> copy(static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h));
-    for (int y = 0; y < s.h; ++y) {
-        int fromY = (flip & SDL_FLIP_VERTICAL) != 0 ? s.y + s.h - 1 - y : s.y + y;
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
-                                              static_cast<std::ptrdiff_t>(fromY) * pixels->pitch);
-        for (int x = 0; x < s.w; ++x) {
-            int fromX = (flip & SDL_FLIP_HORIZONTAL) != 0 ? s.x + s.w - 1 - x : s.x + x;
-            copy[static_cast<std::size_t>(y * s.w + x)] = row[fromX];
-        }
-    }
-    SDL_UpdateTexture(region, nullptr, copy.data(), s.w * 4);
-    SDL_SetTextureBlendMode(region, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(region, SDL_ScaleModeNearest);
-    return region;
 }
 
 void Renderer::drawRadial(const Quad& quad, float percentage, const AffineTransform& toWorld,

@@ -113,8 +113,12 @@ private:
     // A scaled or mirrored copy on a software renderer draws from a copy of the texture made for
     // it.
     void useRegion(Call& call);
+    // The copy of `source` of `owner` (as made, `serial`) mirrored by `flip` for `use`, made when
+    // first asked for; nullptr until it is filled in, or if it cannot be made.
+    SDL_Texture* regionCopy(Texture& owner, uint64_t serial, const SDL_Rect& source, uint8_t flip,
+                            uint8_t use, uint64_t& copySerial);
     void dropOldRegions();
-    SDL_Texture* regionTexture(const Texture& texture, const SDL_Rect& source, uint8_t flip);
+    void fillRegions(long pixels);
     SDL_Texture* fillTexture(Color4B color);
     // A plain copy of `region` (texture pixels) to the target rectangle between the points where
     // its stored top-left and bottom-right corners land (target pixels, y down).
@@ -133,6 +137,8 @@ private:
     Frames* frames;
     struct Regions;
     Regions* regions;
+    struct RegionCopy;
+    long fillRegion(RegionCopy& copy, long pixels);
     bool software = false;
     // The frame's draws are the same as the last frame's so far, and none has been drawn yet.
     bool matching = false;
