@@ -524,19 +524,70 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     if (at.w <= 0 || at.h <= 0 || at.x >= targetWidth || at.y >= targetHeight || at.x + at.w <= 0 ||
         at.y + at.h <= 0)
         return;
-    Call& call = newCall(Call::Kind::COPY);
-    call.texture = tex;
-    call.owner = copy.texture;
-    call.serial = copy.texture->getMadeSerial();
-    call.tint = {color.r, color.g, color.b, opacity};
-    call.source = {copy.source.x, copy.source.y, copy.source.w, copy.source.h};
-    call.target = {copy.target.x, copy.target.y, copy.target.w, copy.target.h};
-    call.flip = static_cast<uint8_t>((copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
-                                     (copy.mirrorY ? SDL_FLIP_VERTICAL : 0));
-    if (software && (call.flip != SDL_FLIP_NONE || call.source.w != call.target.w ||
-                     call.source.h != call.target.h))
-        useRegion(call);
+    Call& placed = newCall(Call::Kind::COPY);
+    placed.texture = tex;
+    placed.owner = copy.texture;
+    placed.serial = copy.texture->getMadeSerial();
+    placed.tint = {color.r, color.g, color.b, opacity};
+    placed.source = {copy.source.x, copy.source.y, copy.source.w, copy.source.h};
+    placed.target = {copy.target.x, copy.target.y, copy.target.w, copy.target.h};
+    placed.flip = static_cast<uint8_t>((copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
+                                       (copy.mirrorY ? SDL_FLIP_VERTICAL : 0));
+    bool plain = placed.flip == SDL_FLIP_NONE && placed.source.w == placed.target.w &&
+                 placed.source.h == placed.target.h;
+    if (!software || plain) {
+        commit();
+        return;
+    }
+    // What a software renderer does poorly is drawn otherwise (Regions).
+    Call call = placed;
+    frames->now.calls.pop_back();
+    if (call.flip != SDL_FLIP_NONE) useRegion(call);
+    int wider = call.target.w - call.source.w;
+    int taller = call.target.h - call.source.h;
+    if (call.flip == SDL_FLIP_NONE && (wider != 0 || taller != 0) && std::abs(wider) <= 1 &&
+        std::abs(taller) <= 1 && call.source.w > 1 && call.source.h > 1) {
+        addNearlyUnscaled(call, wider, taller);
+        return;
+    }
+    if (call.source.w != call.target.w || call.source.h != call.target.h) useRegion(call);
+    add(call);
+}
+
+void Renderer::add(const Call& call) {
+    newCall(call.kind) = call;
     commit();
+}
+
+// A picture placed between pixel edges that round one pixel wider or narrower than it (a wide
+// piece of street at a fraction of a pixel): drawn unscaled, the one column or row it gains
+// repeated from its edge. A software renderer would scale all of it for the one pixel.
+void Renderer::addNearlyUnscaled(const Call& call, int wider, int taller) {
+    Call core = call;
+    core.source.w = core.target.w = std::min(call.source.w, call.target.w);
+    core.source.h = core.target.h = std::min(call.source.h, call.target.h);
+    add(core);
+    if (wider > 0) {
+        Call column = core;
+        column.source.x += core.source.w - 1;
+        column.source.w = column.target.w = 1;
+        column.target.x += core.target.w;
+        add(column);
+    }
+    if (taller > 0) {
+        Call row = core;
+        row.source.y += core.source.h - 1;
+        row.source.h = row.target.h = 1;
+        row.target.y += core.target.h;
+        add(row);
+    }
+    if (wider > 0 && taller > 0) {
+        Call corner = core;
+        corner.source = {core.source.x + core.source.w - 1, core.source.y + core.source.h - 1, 1,
+                         1};
+        corner.target = {core.target.x + core.target.w, core.target.y + core.target.h, 1, 1};
+        add(corner);
+    }
 }
 
 SDL_Texture* Renderer::regionCopy(Texture& owner, uint64_t serial, const SDL_Rect& source,

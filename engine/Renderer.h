@@ -98,6 +98,8 @@ private:
     // drawn unless the frame is the same as the last one so far.
     Call& newCall(CallKind kind);
     void commit();
+    void add(const Call& call);
+    void addNearlyUnscaled(const Call& call, int wider, int taller);
     void issue(const Call& call);
     bool sameAsBefore(const Call& call, std::size_t index) const;
     // Draws the triangles gathered since the last draw of anything else.
