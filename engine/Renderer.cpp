@@ -37,11 +37,12 @@ enum class Renderer::CallKind : uint8_t { CLEAR, COPY, REGION, COPY_TURNED, TRIA
 // way and never mirrored. A large copy is filled in a band of rows a frame, as textures are, and
 // until it is whole the texture itself serves. Copies not drawn for a while go.
 struct Renderer::RegionCopy {
+    // How a copy is drawn: one of these, with how it is tinted in the bits above them.
     enum class Use : uint8_t { PLAIN, SCALED, TRIANGLES };
     uint64_t serial;      // the texture as made
     SDL_Rect source;      // what of it is copied
     uint8_t flip;         // how the copy is mirrored
-    Use use;              // how it is drawn
+    uint8_t use;          // how it is drawn
     SDL_Texture* texture; // the copy
     uint64_t ownSerial;   // the copy as made
     Color4B shownTint;    // the modulation it has
@@ -534,7 +535,7 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     placed.flip = static_cast<uint8_t>((copy.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
                                        (copy.mirrorY ? SDL_FLIP_VERTICAL : 0));
     bool plain = placed.flip == SDL_FLIP_NONE && placed.source.w == placed.target.w &&
-                 placed.source.h == placed.target.h;
+                 placed.source.h == placed.target.h && placed.tint == Color4B{};
     if (!software || plain) {
         commit();
         return;
@@ -542,7 +543,7 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
     // What a software renderer does poorly is drawn otherwise (Regions).
     Call call = placed;
     frames->now.calls.pop_back();
-    if (call.flip != SDL_FLIP_NONE) useRegion(call);
+    if (call.flip != SDL_FLIP_NONE || call.tint != Color4B{}) useRegion(call, true);
     int wider = call.target.w - call.source.w;
     int taller = call.target.h - call.source.h;
     if (call.flip == SDL_FLIP_NONE && (wider != 0 || taller != 0) && std::abs(wider) <= 1 &&
@@ -550,7 +551,9 @@ void Renderer::drawCopy(const PlacedCopy& copy, Color3B color, uint8_t opacity) 
         addNearlyUnscaled(call, wider, taller);
         return;
     }
-    if (call.source.w != call.target.w || call.source.h != call.target.h) useRegion(call);
+    if (call.kind == Call::Kind::COPY &&
+        (call.source.w != call.target.w || call.source.h != call.target.h))
+        useRegion(call, false);
     add(call);
 }
 
@@ -593,9 +596,8 @@ void Renderer::addNearlyUnscaled(const Call& call, int wider, int taller) {
 SDL_Texture* Renderer::regionCopy(Texture& owner, uint64_t serial, const SDL_Rect& source,
                                   uint8_t flip, uint8_t use, uint64_t& copySerial) {
     std::vector<Regions::Region>& all = regions->regions;
-    auto purpose = static_cast<Regions::Use>(use);
     auto found = std::find_if(all.begin(), all.end(), [&](const Regions::Region& r) {
-        return r.serial == serial && r.flip == flip && r.use == purpose && r.source.x == source.x &&
+        return r.serial == serial && r.flip == flip && r.use == use && r.source.x == source.x &&
                r.source.y == source.y && r.source.w == source.w && r.source.h == source.h;
     });
     if (found == all.end()) {
@@ -611,7 +613,7 @@ SDL_Texture* Renderer::regionCopy(Texture& owner, uint64_t serial, const SDL_Rec
         static uint64_t made = 0;
         owner.retain();
         all.push_back(
-            {serial, source, flip, purpose, texture, ++made, {255, 255, 255, 255}, 0, &owner, 0});
+            {serial, source, flip, use, texture, ++made, {255, 255, 255, 255}, 0, &owner, 0});
         found = all.end() - 1;
         long size = static_cast<long>(source.w) * source.h;
         if (size <= Regions::filledAtOnce) fillRegion(*found, size);
@@ -657,14 +659,19 @@ void Renderer::fillRegions(long pixels) {
     }
 }
 
-void Renderer::useRegion(Call& call) {
+void Renderer::useRegion(Call& call, bool whole) {
     const SDL_Surface* pixels = call.owner->pixels();
     const SDL_Rect& s = call.source;
     if (pixels == nullptr || s.w <= 0 || s.h <= 0) return;
-    bool scaled = s.w != call.target.w || s.h != call.target.h;
+    bool scaled = !whole;
     if (scaled && (s.w > Regions::largestScaled || s.h > Regions::largestScaled)) return;
     SDL_Rect kept = scaled ? s : SDL_Rect{0, 0, pixels->w, pixels->h};
-    auto use = static_cast<uint8_t>(scaled ? Regions::Use::SCALED : Regions::Use::PLAIN);
+    // A copy is only ever drawn tinted in colour, in opacity, both or neither, whatever the tint:
+    // turning either on or off is what sets a software texture up afresh.
+    int tinted = (call.tint.r != 255 || call.tint.g != 255 || call.tint.b != 255 ? 1 : 0) |
+                 (call.tint.a != 255 ? 2 : 0);
+    auto use = static_cast<uint8_t>(
+        static_cast<int>(scaled ? Regions::Use::SCALED : Regions::Use::PLAIN) | tinted << 2);
     uint64_t copySerial = 0;
     SDL_Texture* copy = regionCopy(*call.owner, call.serial, kept, call.flip, use, copySerial);
     if (copy == nullptr) return;

@@ -114,7 +114,8 @@ private:
     void fillRect(const SDL_Rect& rect, Color4B color);
     // A scaled or mirrored copy on a software renderer draws from a copy of the texture made for
     // it.
-    void useRegion(Call& call);
+    // `whole`: of the whole texture (mirrored, tinted), else of the region drawn scaled.
+    void useRegion(Call& call, bool whole);
     // The copy of `source` of `owner` (as made, `serial`) mirrored by `flip` for `use`, made when
     // first asked for; nullptr until it is filled in, or if it cannot be made.
     SDL_Texture* regionCopy(Texture& owner, uint64_t serial, const SDL_Rect& source, uint8_t flip,
