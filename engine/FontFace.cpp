@@ -20,11 +20,14 @@ constexpr uint32_t unknownCodepoint = 0xfffd;
 // Open fonts by file and pixel size, for the whole run; a font that failed stays failed and is
 // not tried (or reported) again.
 struct Faces {
-    std::map<std::pair<std::string, int>, FontFace*> faces;
+    // By file, then pixel size: found without building a key, as labels that change text every
+    // frame look theirs up again.
+    std::map<std::string, std::map<int, FontFace*>, std::less<>> faces;
     ~Faces() { close(); }
     void close() {
-        for (auto& [key, face] : faces)
-            delete face;
+        for (auto& [file, sizes] : faces)
+            for (auto& [size, face] : sizes)
+                delete face;
         faces.clear();
         if (TTF_WasInit() != 0) TTF_Quit();
     }
@@ -64,9 +67,11 @@ uint32_t nextCodepoint(std::string_view text, std::size_t& at) {
 } // namespace
 
 FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {
-    auto key = std::make_pair(fontFile, pixelSize);
-    auto found = faces().faces.find(key);
-    if (found != faces().faces.end()) return found->second;
+    auto file = faces().faces.find(fontFile);
+    if (file != faces().faces.end()) {
+        auto found = file->second.find(pixelSize);
+        if (found != file->second.end()) return found->second;
+    }
     FontFace* face = nullptr;
     std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
     if (path.empty()) {
@@ -78,12 +83,8 @@ FontFace* FontFace::get(const std::string& fontFile, int pixelSize) {
     } else {
         FileUtils::getInstance()->reportBroken("font", fontFile, TTF_GetError());
     }
-    faces().faces.emplace(key, face);
+    faces().faces[fontFile][pixelSize] = face;
     return face;
-}
-
-void FontFace::closeAll() {
-    faces().close();
 }
 
 FontFace::FontFace(TTF_Font* f) : font(f) {

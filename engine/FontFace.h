@@ -20,8 +20,6 @@ class FontFace {
 public:
     // nullptr (reported once) when the font is missing or cannot be opened.
     static FontFace* get(const std::string& fontFile, int pixelSize);
-    // Closes every font (at the end of the run).
-    static void closeAll();
 
     ~FontFace();
     FontFace(const FontFace&) = delete;

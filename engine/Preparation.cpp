@@ -91,15 +91,21 @@ void Preparation::prepare(const std::vector<std::string>& sheets,
 
 void Preparation::step() {
     Work& w = work();
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    // One sheet file read a frame; sheets read already (a screen loaded them) cost nothing more
+    // and are all taken at once, so their pixels are held before anything can drop them.
+    bool fileRead = false;
     for (Sheet& sheet : w.sheets) {
         if (sheet.looked) continue;
+        bool read = cache->hasReadSheet(sheet.name);
+        if (!read && fileRead) continue;
+        fileRead = fileRead || !read;
         sheet.looked = true;
-        sheet.texture = SpriteFrameCache::getInstance()->textureOfSheet(sheet.name);
+        sheet.texture = cache->textureOfSheet(sheet.name);
         if (sheet.texture != nullptr) {
             sheet.texture->retain();
             sheet.texture->prepareAhead();
         }
-        break;
     }
     Texture::readAhead(pixelsPerFrame);
     for (Sound& sound : w.sounds) {

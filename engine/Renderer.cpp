@@ -34,8 +34,8 @@ enum class Renderer::CallKind : uint8_t { CLEAR, COPY, REGION, COPY_TURNED, TRIA
 // round (a sheet's stretched bars are drawn between its plain sprites, a turned arm beside a
 // tinted body). A texture drawn mirrored gets a mirrored copy of itself, one drawn in triangles a
 // copy for them, a small region drawn scaled a copy of its own, so each is only ever drawn one
-// way and never mirrored. A large copy is filled in a band of rows a frame, as textures are, and
-// until it is whole the texture itself serves. Copies not drawn for a while go.
+// way and never mirrored. A copy is made and filled in a band of rows a frame as frames begin, as
+// textures are, and until it is whole the texture itself serves. Copies not drawn for a while go.
 struct Renderer::RegionCopy {
     // How a copy is drawn: one of these, with how it is tinted in the bits above them.
     enum class Use : uint8_t { PLAIN, SCALED, TRIANGLES };
@@ -56,8 +56,9 @@ struct Renderer::Regions {
     using Use = RegionCopy::Use;
     static constexpr int largestScaled = 128;
     static constexpr uint64_t framesKept = 300;
-    // Copies up to this many pixels are filled at once.
-    static constexpr long filledAtOnce = 16 * 1024;
+    // Room for the copies a run keeps, and for a band of one, made at once.
+    static constexpr std::size_t room = 128;
+    static constexpr std::size_t bandRoom = 128 * 1024;
     std::vector<Region> regions;
     // One band of a copy, mirrored, on its way to the copy.
     std::vector<uint32_t> band;
@@ -201,6 +202,8 @@ Renderer::Renderer(SDL_Renderer* renderer, int width, int height)
     software = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Room for a full screen of turned sprites and a busy frame's draws, so that no frame in play
     // grows the lists.
+    regions->regions.reserve(Regions::room);
+    regions->band.reserve(Regions::bandRoom);
     for (Frames::Frame* f : {&frames->now, &frames->before}) {
         f->vertices.reserve(batchQuadRoom * 4);
         f->indices.reserve(batchQuadRoom * 6);
@@ -220,7 +223,7 @@ Renderer::~Renderer() {
     delete batch;
     delete frames;
     for (const Regions::Region& r : regions->regions) {
-        SDL_DestroyTexture(r.texture);
+        if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
         if (r.from != nullptr) r.from->release();
     }
     delete regions;
@@ -605,21 +608,15 @@ SDL_Texture* Renderer::regionCopy(Texture& owner, uint64_t serial, const SDL_Rec
         if (pixels == nullptr || source.x < 0 || source.y < 0 || source.x + source.w > pixels->w ||
             source.y + source.h > pixels->h || pixels->format->format != SDL_PIXELFORMAT_RGBA32)
             return nullptr;
-        SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, source.w, source.h);
-        if (texture == nullptr) return nullptr;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        // Made and filled in as the next frames begin; until then the texture itself serves.
         static uint64_t made = 0;
         owner.retain();
         all.push_back(
-            {serial, source, flip, use, texture, ++made, {255, 255, 255, 255}, 0, &owner, 0});
+            {serial, source, flip, use, nullptr, ++made, {255, 255, 255, 255}, 0, &owner, 0});
         found = all.end() - 1;
-        long size = static_cast<long>(source.w) * source.h;
-        if (size <= Regions::filledAtOnce) fillRegion(*found, size);
     }
     found->lastFrame = regions->frame;
-    if (found->rowsMade < found->source.h) return nullptr;
+    if (found->texture == nullptr || found->rowsMade < found->source.h) return nullptr;
     copySerial = found->ownSerial;
     return found->texture;
 }
@@ -655,7 +652,15 @@ long Renderer::fillRegion(RegionCopy& r, long pixels) {
 void Renderer::fillRegions(long pixels) {
     for (Regions::Region& r : regions->regions) {
         if (pixels <= 0) return;
-        if (r.from != nullptr) pixels -= fillRegion(r, pixels);
+        if (r.from == nullptr) continue;
+        if (r.texture == nullptr) {
+            r.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          r.source.w, r.source.h);
+            if (r.texture == nullptr) continue;
+            SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeNearest);
+        }
+        pixels -= fillRegion(r, pixels);
     }
 }
 
@@ -693,7 +698,7 @@ void Renderer::dropOldRegions() {
     std::erase_if(regions->regions, [now](const Regions::Region& r) {
         bool old = now - r.lastFrame > Regions::framesKept;
         if (old) {
-            SDL_DestroyTexture(r.texture);
+            if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
             if (r.from != nullptr) r.from->release();
         }
         return old;

@@ -228,6 +228,11 @@ const SpriteFrameCache::ParsedSheet* SpriteFrameCache::parsedSheet(const std::st
     return &parsedSheets.emplace(path, std::move(sheet)).first->second;
 }
 
+bool SpriteFrameCache::hasReadSheet(const std::string& plist) const {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(sheetFileName(plist));
+    return !path.empty() && parsedSheets.count(path) != 0;
+}
+
 Texture* SpriteFrameCache::textureOfSheet(const std::string& plist) {
     std::string file = sheetFileName(plist);
     std::string problem;

@@ -38,6 +38,8 @@ public:
     // in use when there is one, else a new (autoreleased) one whose pixels are not read yet.
     // nullptr when the sheet or its texture cannot be found or read.
     Texture* textureOfSheet(const std::string& plist);
+    // Whether the sheet's file has been read already in this run (then textureOfSheet reads none).
+    bool hasReadSheet(const std::string& plist) const;
 
     // nullptr (and reported missing) when there is no such frame.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
