@@ -573,27 +573,24 @@ void Renderer::addNearlyUnscaled(const Call& call, int wider, int taller) {
     core.source.w = core.target.w = std::min(call.source.w, call.target.w);
     core.source.h = core.target.h = std::min(call.source.h, call.target.h);
     add(core);
-    if (wider > 0) {
-        Call column = core;
-        column.source.x += core.source.w - 1;
-        column.source.w = column.target.w = 1;
-        column.target.x += core.target.w;
-        add(column);
-    }
-    if (taller > 0) {
-        Call row = core;
-        row.source.y += core.source.h - 1;
-        row.source.h = row.target.h = 1;
-        row.target.y += core.target.h;
-        add(row);
-    }
-    if (wider > 0 && taller > 0) {
-        Call corner = core;
-        corner.source = {core.source.x + core.source.w - 1, core.source.y + core.source.h - 1, 1,
-                         1};
-        corner.target = {core.target.x + core.target.w, core.target.y + core.target.h, 1, 1};
-        add(corner);
-    }
+    // The column, the row or the corner it gains, each the last of the picture's repeated.
+    auto gained = [&](bool right, bool below) {
+        Call edge = core;
+        if (right) {
+            edge.source.x += core.source.w - 1;
+            edge.source.w = edge.target.w = 1;
+            edge.target.x += core.target.w;
+        }
+        if (below) {
+            edge.source.y += core.source.h - 1;
+            edge.source.h = edge.target.h = 1;
+            edge.target.y += core.target.h;
+        }
+        add(edge);
+    };
+    if (wider > 0) gained(true, false);
+    if (taller > 0) gained(false, true);
+    if (wider > 0 && taller > 0) gained(true, true);
 }
 
 SDL_Texture* Renderer::regionCopy(Texture& owner, uint64_t serial, const SDL_Rect& source,

@@ -155,8 +155,15 @@ bool SdlPlatform::Impl::openWindow() {
     Size size = settings.windowSize;
     if (settings.scale > 0) size = standardDesign * float(settings.scale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(1, int(size.width)), std::max(1, int(size.height)), flags);
+    int w = std::max(1, int(size.width));
+    int h = std::max(1, int(size.height));
+    // Made for OpenGL from the start, the renderer's usual choice, so that the renderer need not
+    // make the window again; where there is no OpenGL, a plain one.
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window == nullptr)
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, flags);
     if (window == nullptr) {
         sayNoDisplay();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,7 +1,7 @@
 // What --profile reports of a run's frames: the slow ones with what they cost, each screen's
 // share, and allocations counted whoever makes them.
-#include "harness/AllocationCounter.h"
 #include "harness/FrameProfile.h"
+#include "harness/AllocationCounter.h"
 #include "support/CountingAllocator.h"
 #include "support/HeadlessDriver.h"
 
@@ -26,8 +26,8 @@ TEST(FrameProfileTest, ListsTheFramesOverEightMillisecondsInOrderTheSlowestWhenT
     };
     frame(1, 50000, 50000); // the opening screen's set-up is left out
     frame(2, 100, 200);
-    frame(3, 7000, 1500);   // 8.5 ms in all
-    frame(4, 8000, 0);      // exactly 8 ms is on time
+    frame(3, 7000, 1500); // 8.5 ms in all
+    frame(4, 8000, 0);    // exactly 8 ms is on time
     frame(5, 20, 9000.04);
     nlohmann::ordered_json perf = profile.summary();
     ASSERT_EQ(perf["slowFrames"].size(), 2u);
