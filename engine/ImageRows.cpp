@@ -227,6 +227,9 @@ bool ImageRows::read(int rows, std::string& error) {
     }
     rowsDone += count;
     if (done()) png.reset();
+#else
+    // Without a row-by-row reader every picture is read whole, by the first band.
+    (void)rows;
 #endif
     return true;
 }
