@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace engine {
@@ -206,15 +204,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         FileUtils::getInstance()->reportMissing("sheet", file);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    if (!FileUtils::readFile(path, text)) {
         failedSheets.insert(file);
         reportBadSheet(file, "cannot be read");
         return false;
     }
-    if (!addSheet(text.str(), file)) {
+    if (!addSheet(text, file)) {
         failedSheets.insert(file);
         return false;
     }
