@@ -142,6 +142,15 @@ engine::Node* createLayer(const std::string& name) {
     return it == fixedScreens().end() ? nullptr : it->second();
 }
 
+std::vector<std::string> filesFor(const std::string& name) {
+    int zone = 0, wave = 0;
+    if (parseWave(name, zone, wave)) return {LevelSceneFactory::musicOf(zone, wave)};
+    if (name == "title") return {};
+    // The gallery shows every sheet: it waits for the last zone's.
+    if (name == "gallery") return {LevelSceneFactory::musicOf(4, 0)};
+    return {menusPartFile};
+}
+
 engine::Scene* sceneWithLayer(engine::Node* layer) {
     if (layer == nullptr) return nullptr;
     engine::Scene* scene = engine::Scene::create();

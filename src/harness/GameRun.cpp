@@ -218,14 +218,15 @@ int GameRun::run(CommandLine options, const char* argv0) {
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
 
     bool replaying = !options.replay.empty();
-    std::unique_ptr<GameApplication> app(purrzapNativeEntry([start, &recorder, &replayed,
-                                                             replaying] {
-        if (recorder)
-            recorder->launched(replaying
-                                   ? replayed.frameSize
-                                   : engine::Director::getInstance()->getView()->getFrameSize());
-        return Screens::createLayer(start);
-    }));
+    std::unique_ptr<GameApplication> app(purrzapNativeEntry(
+        [start, &recorder, &replayed, replaying] {
+            if (recorder)
+                recorder->launched(
+                    replaying ? replayed.frameSize
+                              : engine::Director::getInstance()->getView()->getFrameSize());
+            return Screens::createLayer(start);
+        },
+        Screens::filesFor(start)));
     if (recorder) recorder->attach(*app);
     if (replaying) app->setLayoutFrameSize(replayed.frameSize);
 

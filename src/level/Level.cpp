@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "app/ArrivalWait.h"
 #include "enemies/BossHealthBar.h"
 #include "enemies/EnemyType.h"
 #include "events/GameEvents.h"
@@ -26,6 +27,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Touch.h"
+#include "engine/View.h"
 
 #include <cstdlib>
 #include <vector>
@@ -55,6 +57,10 @@ void storeTouch(const engine::Touch* touch) {
 
 bool Level::init() {
     if (!engine::Layer::init()) return false;
+    // A screen lays itself out once, as it is built: a frame that changed shape under the screen
+    // before takes effect here.
+    if (engine::View* view = engine::Director::getInstance()->getView())
+        view->applyNextDesignResolution();
     srand48(engine::wallClockSeconds());
     // A boss wave after the final boss starts green again.
     BossHealthBar::setColor(BossHealthBar::COLOR_GREEN);
@@ -301,8 +307,12 @@ void Level::continueToNextWave() {
 void Level::goToSelectedWave(bool playEntryCutscene) {
     GameState* state = GameState::getInstance();
     if (state->currentWave != 0 || !playEntryCutscene) {
-        engine::Director::getInstance()->replaceScene(
-            LevelSceneFactory::getLevelScene(state->currentZone, state->currentWave));
+        int zone = state->currentZone;
+        int wave = state->currentWave;
+        ArrivalWait::whenHere({LevelSceneFactory::musicOf(zone, wave)}, [zone, wave] {
+            engine::Director::getInstance()->replaceScene(
+                LevelSceneFactory::getLevelScene(zone, wave));
+        });
         return;
     }
     CutsceneScene::previousLevel = previousLevel;

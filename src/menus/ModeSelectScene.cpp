@@ -1,5 +1,7 @@
 #include "menus/ModeSelectScene.h"
 
+#include "app/ArrivalWait.h"
+#include "app/Screens.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
@@ -161,16 +163,16 @@ void ModeSelectScene::cutsceneFinished() {
 void ModeSelectScene::survivalPressed() {
     Audio::stopBackground();
     Audio::play("sfx_modeselect_survival.m4a", Audio::backgroundBaseVolume);
-    showScreen(SurvivalScene::create());
+    ArrivalWait::whenHere({Screens::menusPartFile}, [] { showScreen(SurvivalScene::create()); });
 }
 
 void ModeSelectScene::careerPressed() {
     Audio::stopBackground();
     Audio::play("sfx_modeselect_career.m4a", Audio::backgroundBaseVolume);
-    showScreen(MainMenu::create());
+    ArrivalWait::whenHere({Screens::menusPartFile}, [] { showScreen(MainMenu::create()); });
 }
 
 void ModeSelectScene::optionsPressed() {
     Audio::playMenuSfx("sfx_options_eraseConfirm.m4a");
-    showScreen(OptionsScene::create());
+    ArrivalWait::whenHere({Screens::menusPartFile}, [] { showScreen(OptionsScene::create()); });
 }

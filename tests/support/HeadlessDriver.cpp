@@ -24,6 +24,7 @@ HeadlessDriver::HeadlessDriver(Options options)
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths({PURRZAP_ASSET_DIR});
+    files->setArrivalCheck(nullptr);
     files->clearMissing();
     engine::AudioEngine::getInstance()->clearRecordedCalls();
     // As the native entry does at launch: the video's end reaches the screen that asked.
