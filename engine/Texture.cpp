@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/QoiImage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -52,10 +53,21 @@ Texture::~Texture() {
 bool Texture::loadPixels() {
     if (surface != nullptr) return true;
     if (loadFailed || path.empty()) return false;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = nullptr;
+    std::string problem;
+    if (QoiImage::isQoiFile(path)) {
+        std::string bytes;
+        if (FileUtils::readFile(path, bytes))
+            loaded = QoiImage::decode(bytes, problem);
+        else
+            problem = "cannot be read";
+    } else {
+        loaded = IMG_Load(path.c_str());
+        if (loaded == nullptr) problem = IMG_GetError();
+    }
     if (loaded == nullptr) {
         loadFailed = true;
-        FileUtils::getInstance()->reportBroken("image", name, IMG_GetError());
+        FileUtils::getInstance()->reportBroken("image", name, problem);
         return false;
     }
     surface = loaded;

@@ -2,12 +2,16 @@
 //
 //   assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] [--preview] [--stamp FILE]
 //   (DIR of --font-dir: the folder the manifest's font sources are named from)
-//   assetgen --manifest FILE --icons DIR     only the desktop icons, under DIR/hicolor/
+//   assetgen --manifest FILE --icons DIR     only the icons: the desktop's under DIR/hicolor/,
+//                                            the browser's under DIR/web/
+//   assetgen --qoi FROM TO                   every PNG in FROM as a QOI picture in TO (the
+//                                            browser's packs carry them so)
 
 #include "IconBuilder.h"
 #include "Manifest.h"
 #include "MediaEncoder.h"
 #include "Painter.h"
+#include "QoiWriter.h"
 #include "SheetBuilder.h"
 #include "SoundSynth.h"
 #include "TextRenderer.h"
@@ -59,7 +63,7 @@ std::vector<Canvas> titleCard(const std::string& name, const std::string& title,
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestPath, outDir, fontDir, stamp, iconDir;
+    std::string manifestPath, outDir, fontDir, stamp, iconDir, qoiFrom, qoiTo;
     int jobs = int(std::max(2u, std::thread::hardware_concurrency()));
     bool preview = false;
     for (int i = 1; i < argc; ++i) {
@@ -73,7 +77,10 @@ int main(int argc, char** argv) {
             fontDir = value();
         else if (a == "--icons")
             iconDir = value();
-        else if (a == "--stamp")
+        else if (a == "--qoi") {
+            qoiFrom = value();
+            qoiTo = value();
+        } else if (a == "--stamp")
             stamp = value();
         else if (a == "--preview")
             preview = true;
@@ -86,12 +93,16 @@ int main(int argc, char** argv) {
         } else
             return fail("unknown option '" + a + "'");
     }
+    std::string error;
+    if (!qoiFrom.empty())
+        return !qoiTo.empty() && QoiWriter::convertFolder(qoiFrom, qoiTo, error)
+                   ? 0
+                   : fail(qoiTo.empty() ? "usage: assetgen --qoi FROM TO" : error);
     if (manifestPath.empty() || (iconDir.empty() && (outDir.empty() || fontDir.empty())))
         return fail("usage: assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] "
                     "[--preview] [--stamp FILE] | --manifest FILE --icons DIR");
 
     Manifest manifest;
-    std::string error;
     if (!manifest.load(manifestPath, error)) return fail(error);
     if (!iconDir.empty()) return IconBuilder::build(manifest, iconDir, error) ? 0 : fail(error);
     if (!MediaEncoder::checkTools(error)) return fail(error);
