@@ -218,12 +218,14 @@ int GameRun::run(CommandLine options, const char* argv0) {
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
 
     bool replaying = !options.replay.empty();
+    // The first screen may be built after this function is gone (in the browser, once the files
+    // it draws on have come): what it needs is held by value.
     std::unique_ptr<GameApplication> app(purrzapNativeEntry(
-        [start, &recorder, &replayed, replaying] {
-            if (recorder)
-                recorder->launched(
-                    replaying ? replayed.frameSize
-                              : engine::Director::getInstance()->getView()->getFrameSize());
+        [start, run = recorder.get(), recorded = replayed.frameSize, replaying] {
+            if (run != nullptr)
+                run->launched(replaying
+                                  ? recorded
+                                  : engine::Director::getInstance()->getView()->getFrameSize());
             return Screens::createLayer(start);
         },
         Screens::filesFor(start)));

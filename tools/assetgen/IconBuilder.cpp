@@ -1,6 +1,7 @@
 #include "IconBuilder.h"
 
 #include "Painter.h"
+#include "Palette.h"
 #include "SheetBuilder.h"
 
 #include <filesystem>
@@ -61,17 +62,32 @@ bool IconBuilder::build(const Manifest& manifest, const std::string& dir, std::s
     Canvas base(baseSize, baseSize);
     base.draw(art, (baseSize - cat->width) / 2, (baseSize - cat->height) / 2);
 
-    for (int size : sizes) {
-        std::string folder =
-            dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+    auto folder = [&error](const std::string& path) {
         std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            error = folder + ": cannot be created";
-            return false;
-        }
-        if (!SheetBuilder::savePng(resized(base, size), folder + "/purrzap.png", error))
+        std::filesystem::create_directories(path, ec);
+        if (ec) error = path + ": cannot be created";
+        return !ec;
+    };
+    for (int size : sizes) {
+        std::string apps =
+            dir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        if (!folder(apps) ||
+            !SheetBuilder::savePng(resized(base, size), apps + "/purrzap.png", error))
             return false;
     }
-    return true;
+
+    std::string web = dir + "/web";
+    if (!folder(web)) return false;
+    for (int size : webSizes)
+        if (!SheetBuilder::savePng(resized(base, size),
+                                   web + "/icon-" + std::to_string(size) + ".png", error))
+            return false;
+    if (!SheetBuilder::savePng(resized(base, faviconSize), web + "/favicon-32.png", error))
+        return false;
+    Canvas maskable(maskableSize, maskableSize);
+    maskable.fill(Palette::get("outline"));
+    int catSize = baseSize * maskableScale;
+    maskable.draw(resized(base, catSize), (maskableSize - catSize) / 2,
+                  (maskableSize - catSize) / 2);
+    return SheetBuilder::savePng(maskable, web + "/icon-maskable-512.png", error);
 }
