@@ -78,9 +78,8 @@ void ArrivalWait::update(float) {
 
 void ArrivalWait::draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    renderer.drawRect(
-        engine::Rect(-getPositionX(), -getPositionY(), visible.width, visible.height), dim,
-        nodeToWorld);
+    renderer.drawRect(engine::Rect(-getPositionX(), -getPositionY(), visible.width, visible.height),
+                      dim, nodeToWorld);
     float left = -barWidth / 2;
     float bottom = -barHeight / 2;
     renderer.drawRect(engine::Rect(left - 1, bottom - 1, barWidth + 2, barHeight + 2), frame,

@@ -89,8 +89,9 @@ bool QoiWriter::convertFolder(const std::string& from, const std::string& to, st
         if (entry.path().extension() != ".png") continue;
         std::string source = entry.path().string();
         SDL_Surface* loaded = IMG_Load(source.c_str());
-        SDL_Surface* rgba =
-            loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* rgba = loaded != nullptr
+                                ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)
+                                : nullptr;
         if (loaded != nullptr) SDL_FreeSurface(loaded);
         if (rgba == nullptr) {
             error = source + ": cannot be read (" + IMG_GetError() + ")";
@@ -98,7 +99,8 @@ bool QoiWriter::convertFolder(const std::string& from, const std::string& to, st
         }
         std::vector<uint8_t> pixels(std::size_t(rgba->w) * rgba->h * 4);
         for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
+            const auto* row =
+                static_cast<const uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
             std::copy(row, row + rgba->w * 4, pixels.begin() + std::size_t(y) * rgba->w * 4);
         }
         std::vector<uint8_t> qoi = encode(pixels, rgba->w, rgba->h);

@@ -30,9 +30,8 @@ protected:
 
     void SetUp() override {
         MenuFixture::SetUp();
-        engine::FileUtils::getInstance()->setArrivalCheck([this](const std::string& name) {
-            return pending.count(name) != 0 ? progress : 1.0f;
-        });
+        engine::FileUtils::getInstance()->setArrivalCheck(
+            [this](const std::string& name) { return pending.count(name) != 0 ? progress : 1.0f; });
     }
 
     void TearDown() override { engine::FileUtils::getInstance()->setArrivalCheck(nullptr); }

@@ -37,8 +37,8 @@ std::string rgbaOf(SDL_Surface* surface) {
 
 TEST(QoiPicturesTest, EverySheetOfThePackReadsBackAsItsPngsPixels) {
     fs::path out = fs::temp_directory_path() / ("purrzap-qoi-" + std::to_string(getpid()));
-    std::string command = std::string(PURRZAP_ASSETGEN) + " --qoi " + PURRZAP_ASSET_DIR + " " +
-                          out.string();
+    std::string command =
+        std::string(PURRZAP_ASSETGEN) + " --qoi " + PURRZAP_ASSET_DIR + " " + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int compared = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(PURRZAP_ASSET_DIR)) {
