@@ -300,7 +300,8 @@ void SdlPlatform::Impl::startVideo(const std::string& path) {
         videoFailed = true;
         return;
     }
-    SDL_SetTextureScaleMode(videoTexture, SDL_ScaleModeLinear);
+    // The videos are pixel art drawn a whole number of times larger: blocks, not blur.
+    SDL_SetTextureScaleMode(videoTexture, SDL_ScaleModeNearest);
     if (mixer != nullptr) {
         std::optional<PcmSound> sound =
             video->decodeSound(mixer->deviceRate(), mixer->deviceChannels());
