@@ -86,8 +86,8 @@ struct Walk {
         } else if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
             if (!label->getString().empty())
                 add(node, "label", label->getString(),
-                    onScreen(label, {0, 0, label->getContentSize().width,
-                                     label->getContentSize().height}),
+                    onScreen(label,
+                             {0, 0, label->getContentSize().width, label->getContentSize().height}),
                     true);
         }
         for (const engine::Node* child : node->getChildren())

@@ -83,7 +83,8 @@ void Composer::drawStreet(Canvas& c, float t) {
     float shift = scene.scroll * t;
     if (scene.skyline != nullptr) {
         std::string path = scene.skyline;
-        std::string sheet = path.substr(0, path.find('/')), frames = path.substr(path.find('/') + 1);
+        std::string sheet = path.substr(0, path.find('/')),
+                    frames = path.substr(path.find('/') + 1);
         const FrameEntry* f = entry(sheet, frames);
         if (f != nullptr) {
             const Canvas& back = picture(sheet, frames, 0);

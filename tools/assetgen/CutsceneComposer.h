@@ -35,13 +35,13 @@ struct Caption {
 };
 
 struct Scene {
-    const char* video;     // the file's base name, "cutscene_3"
+    const char* video; // the file's base name, "cutscene_3"
     float seconds;
-    const char* sky;       // palette colour behind everything
-    const char* street;    // sheet the buildings come from; nullptr: no street
-    const char* floor;     // sheet whose floor frames make the ground; nullptr: the street's
-    const char* skyline;   // "sheet/frame" of a far backdrop that scrolls slower; may be nullptr
-    float scroll;          // points per second the street moves left
+    const char* sky;     // palette colour behind everything
+    const char* street;  // sheet the buildings come from; nullptr: no street
+    const char* floor;   // sheet whose floor frames make the ground; nullptr: the street's
+    const char* skyline; // "sheet/frame" of a far backdrop that scrolls slower; may be nullptr
+    float scroll;        // points per second the street moves left
     std::vector<Actor> actors;
     std::vector<Caption> captions;
 };

@@ -103,8 +103,15 @@ Scene zone3In() {
 }
 
 Scene zone3Out() {
-    Scene s{"cutscene_6", 9, "plum", "level_zone3_wave5", nullptr, "level_zone3_wave5/rooftopBackdrop",
-            0, {}, {}};
+    Scene s{"cutscene_6",
+            9,
+            "plum",
+            "level_zone3_wave5",
+            nullptr,
+            "level_zone3_wave5/rooftopBackdrop",
+            0,
+            {},
+            {}};
     standingTom(s.actors, 0, 9, 60, 34);
     s.actors.push_back({"sprite_boss3", "boss3Idle", 0, 3.5f, 190, 60, 190, 70, 8});
     s.actors.push_back({"sprite_boss3", "boss3Idle", 3.5f, 8, 190, 70, 240, 200, 8});
@@ -115,8 +122,15 @@ Scene zone3Out() {
 }
 
 Scene zone4In() {
-    Scene s{"cutscene_7", 9, "hull", "level_zone4_wave1", nullptr,
-            "level_zone4_wave1/ruinedCityBackground", 30, {}, {}};
+    Scene s{"cutscene_7",
+            9,
+            "hull",
+            "level_zone4_wave1",
+            nullptr,
+            "level_zone4_wave1/ruinedCityBackground",
+            30,
+            {},
+            {}};
     walkingTom(s.actors, 0, 9, -50, 60, 34);
     s.actors.push_back({cats, "mechPawsMove", 2.5f, 9, 330, 34, 180, 34, 6});
     s.actors.push_back({cats, "mechPawsMove", 4.5f, 9, 350, 48, 240, 48, 6});
@@ -141,7 +155,8 @@ Scene zone4Out() {
 }
 
 Scene zone5In() {
-    Scene s{"cutscene_9", 10, "plum", "level_zone5_wave1", "level_zone1_wave1", nullptr, 25, {}, {}};
+    Scene s{"cutscene_9", 10, "plum", "level_zone5_wave1", "level_zone1_wave1", nullptr,
+            25,           {}, {}};
     walkingTom(s.actors, 0, 10, -50, 50, 34);
     s.actors.push_back({"sprite_boss5_idle", "boss5Stage1Idle", 3, 10, 330, 20, 110, 20, 8});
     s.captions.push_back({"ZONE 5: THE RUINS", 0.6f, 4.0f, 160, 14});
@@ -169,7 +184,7 @@ Scene theEnd() {
 } // namespace
 
 const std::vector<Scene>& scenes() {
-    static const std::vector<Scene> all = {splash(),  zone1In(), zone1Out(), zone2In(),
+    static const std::vector<Scene> all = {splash(),   zone1In(), zone1Out(), zone2In(),
                                            zone2Out(), zone3In(), zone3Out(), zone4In(),
                                            zone4Out(), zone5In(), theEnd()};
     return all;

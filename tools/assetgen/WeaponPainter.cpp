@@ -57,7 +57,8 @@ Gun gunFor(const std::string& weapon) {
                  box(0.56, 0.84, -0.02, 0.12, "black"), box(0.84, 1.0, 0.03, 0.08, "darkgrey"),
                  box(0.8, 0.85, 0.12, 0.2, "black")}};
     if (weapon == "spaz")
-        return {{box(-0.55, -0.05, 0.08, 0.14, "darkgrey"), box(-0.55, -0.05, -0.16, -0.1, "darkgrey"),
+        return {{box(-0.55, -0.05, 0.08, 0.14, "darkgrey"),
+                 box(-0.55, -0.05, -0.16, -0.1, "darkgrey"),
                  box(-0.55, -0.48, -0.16, 0.14, "darkgrey"), box(-0.08, 0.42, -0.06, 0.24, "black"),
                  box(0.42, 1.0, 0.12, 0.24, "steel"), box(0.42, 0.96, -0.02, 0.11, "darkgrey"),
                  box(0.48, 0.78, -0.12, 0.14, "darkbrown"), box(0.54, 0.56, -0.12, 0.14, "brown"),
@@ -65,10 +66,11 @@ Gun gunFor(const std::string& weapon) {
                  quad({-0.02, -0.06}, {0.12, -0.06}, {0.08, -0.38}, {-0.06, -0.38}, "black")}};
     if (weapon == "sniper")
         return {{quad({-0.5, -0.2}, {0.08, -0.04}, {0.08, 0.1}, {-0.5, 0.08}, "khaki"),
-                 box(-0.5, -0.45, -0.2, 0.08, "darkgreen"), box(0.08, 0.36, -0.05, 0.11, "darkgreen"),
-                 box(0.36, 1.0, 0.02, 0.07, "darkgrey"), box(0.92, 1.0, 0.0, 0.09, "black"),
-                 box(0.02, 0.36, 0.16, 0.3, "black"), box(0.36, 0.4, 0.14, 0.32, "cyan"),
-                 box(0.12, 0.16, 0.1, 0.16, "black"), box(0.26, 0.3, 0.1, 0.16, "black"),
+                 box(-0.5, -0.45, -0.2, 0.08, "darkgreen"),
+                 box(0.08, 0.36, -0.05, 0.11, "darkgreen"), box(0.36, 1.0, 0.02, 0.07, "darkgrey"),
+                 box(0.92, 1.0, 0.0, 0.09, "black"), box(0.02, 0.36, 0.16, 0.3, "black"),
+                 box(0.36, 0.4, 0.14, 0.32, "cyan"), box(0.12, 0.16, 0.1, 0.16, "black"),
+                 box(0.26, 0.3, 0.1, 0.16, "black"),
                  quad({0.0, -0.04}, {0.1, -0.04}, {0.06, -0.3}, {-0.04, -0.3}, "darkgreen")}};
     if (weapon == "laser")
         return {{box(-0.35, 0.7, -0.1, 0.26, "white"), box(-0.28, 0.64, 0.06, 0.12, "cyan"),
@@ -76,11 +78,11 @@ Gun gunFor(const std::string& weapon) {
                  box(0.2, 0.38, 0.26, 0.36, "lightgrey"), box(-0.35, -0.28, -0.1, 0.26, "steel"),
                  quad({-0.04, -0.1}, {0.12, -0.1}, {0.08, -0.4}, {-0.08, -0.4}, "steel")}};
     if (weapon == "launcher")
-        return {{box(-0.45, -0.05, -0.06, 0.08, "darkgrey"), box(-0.45, -0.38, -0.2, 0.08, "darkgrey"),
-                 box(0.0, 0.5, -0.32, 0.3, "darkgreen"), box(0.04, 0.46, -0.24, 0.22, "green"),
-                 box(0.08, 0.14, -0.32, 0.3, "darkgreen"), box(0.22, 0.28, -0.32, 0.3, "darkgreen"),
-                 box(0.36, 0.42, -0.32, 0.3, "darkgreen"), box(0.5, 1.0, -0.06, 0.2, "khaki"),
-                 box(0.92, 1.0, -0.1, 0.24, "darkgrey"),
+        return {{box(-0.45, -0.05, -0.06, 0.08, "darkgrey"),
+                 box(-0.45, -0.38, -0.2, 0.08, "darkgrey"), box(0.0, 0.5, -0.32, 0.3, "darkgreen"),
+                 box(0.04, 0.46, -0.24, 0.22, "green"), box(0.08, 0.14, -0.32, 0.3, "darkgreen"),
+                 box(0.22, 0.28, -0.32, 0.3, "darkgreen"), box(0.36, 0.42, -0.32, 0.3, "darkgreen"),
+                 box(0.5, 1.0, -0.06, 0.2, "khaki"), box(0.92, 1.0, -0.1, 0.24, "darkgrey"),
                  quad({0.56, -0.06}, {0.66, -0.06}, {0.64, -0.32}, {0.54, -0.32}, "black")}};
     return {};
 }
@@ -111,7 +113,8 @@ void lay(Canvas& c, const Gun& gun, double x0, double y0, double ux, double uy, 
 void cane(Canvas& c, int x0, int y0, int x1, int y1) {
     int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     for (int s = 0; s <= steps; ++s) {
-        int x = x0 + (x1 - x0) * s / std::max(1, steps), y = y0 + (y1 - y0) * s / std::max(1, steps);
+        int x = x0 + (x1 - x0) * s / std::max(1, steps),
+            y = y0 + (y1 - y0) * s / std::max(1, steps);
         c.rect(x - 1, y - 1, 3, 3, (s / 3) % 2 ? col("white") : col("red"));
     }
     c.disc(x1, y1 + 2, 2, col("red"));

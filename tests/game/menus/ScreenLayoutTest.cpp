@@ -115,8 +115,7 @@ const Screen screens[] = {
     {"gun shack in survival", "survival-menu",
      [](HeadlessDriver& d) {
          for (const Button* b : d.findAll<Button>())
-             if (b->getName() == "gunButton" && b->getState() == Button::STATE_UP)
-                 tapButton(d, b);
+             if (b->getName() == "gunButton" && b->getState() == Button::STATE_UP) tapButton(d, b);
      }},
     {"ally store, light tab", "allies", nullptr},
     {"ally store, heavy tab", "allies",
