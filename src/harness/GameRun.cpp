@@ -48,8 +48,8 @@ std::string executableDir(const char* argv0) {
     return self.parent_path().string();
 }
 
-// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin; in a build folder it is
-// the assets folder beside the binary. Either way it is found from the binary, never from where
+// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin (or /usr/games); in a
+// build folder it is the assets folder beside the binary. Either way it is found from the binary, never from where
 // the game was started.
 std::string packDir(const std::string& exeDir) {
     std::error_code ec;
