@@ -113,9 +113,11 @@ void MediaEncoder::addVideo(const std::string& file, const std::string& key,
         if (frames.empty()) return file + ": no frames";
         std::string target = outDir + "/" + file;
         std::ostringstream cmd;
+        // One encoder thread: x264 writes the number it used into the video, and it follows the
+        // machine's cores, so only a fixed one gives the same pack on every machine.
         cmd << "ffmpeg -nostdin -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s "
             << frames[0].width() << "x" << frames[0].height() << " -r " << fps
-            << " -i - -c:v libx264 -preset veryfast -pix_fmt yuv420p -f mp4 "
+            << " -i - -c:v libx264 -preset veryfast -threads 1 -pix_fmt yuv420p -f mp4 "
             << quote(target + ".part");
         FILE* pipe = popen(cmd.str().c_str(), "w");
         if (!pipe) return file + ": ffmpeg cannot be started";
