@@ -49,8 +49,8 @@ std::string executableDir(const char* argv0) {
 }
 
 // Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin (or /usr/games); in a
-// build folder it is the assets folder beside the binary. Either way it is found from the binary, never from where
-// the game was started.
+// build folder it is the assets folder beside the binary. Either way it is found from the binary,
+// never from where the game was started.
 std::string packDir(const std::string& exeDir) {
     std::error_code ec;
     std::filesystem::path installed =
