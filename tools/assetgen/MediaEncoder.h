@@ -18,9 +18,11 @@ public:
     // `key` names the recipe; it is remembered once the file is written.
     void addSound(const std::string& file, const std::string& key, std::vector<float> samples,
                   int sampleRate);
-    // How the videos are encoded; part of their recipe.
+    // How the videos are encoded; part of their recipe. One encoder thread: x264 writes the
+    // number it used into the video, and it follows the machine's cores, so only a fixed one
+    // gives the same pack on every machine.
     static constexpr const char* videoSettings =
-        "-c:v libx264 -preset slower -tune animation -crf 20 -colorspace bt709 "
+        "-c:v libx264 -preset slower -tune animation -crf 20 -threads 1 -colorspace bt709 "
         "-color_primaries bt709 -color_trc bt709 -movflags +faststart";
 
     // `frame(i)` paints frame i of `count`, on the encoding thread; each frame is sent `scale`

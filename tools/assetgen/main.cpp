@@ -2,7 +2,8 @@
 //
 //   assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] [--preview] [--stamp FILE]
 //   (DIR of --font-dir: the folder the manifest's font sources are named from)
-//   assetgen --manifest FILE --icons DIR     only the desktop icons, under DIR/hicolor/
+//   assetgen --manifest FILE --icons DIR --icon-name NAME   only the desktop icons, as
+//   DIR/hicolor/<N>x<N>/apps/NAME.png
 
 #include "CutsceneComposer.h"
 #include "IconBuilder.h"
@@ -41,7 +42,7 @@ bool isTrueType(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestPath, outDir, fontDir, stamp, iconDir;
+    std::string manifestPath, outDir, fontDir, stamp, iconDir, iconName;
     int jobs = int(std::max(2u, std::thread::hardware_concurrency()));
     bool preview = false;
     for (int i = 1; i < argc; ++i) {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
             fontDir = value();
         else if (a == "--icons")
             iconDir = value();
+        else if (a == "--icon-name")
+            iconName = value();
         else if (a == "--stamp")
             stamp = value();
         else if (a == "--preview")
@@ -68,14 +71,16 @@ int main(int argc, char** argv) {
         } else
             return fail("unknown option '" + a + "'");
     }
-    if (manifestPath.empty() || (iconDir.empty() && (outDir.empty() || fontDir.empty())))
+    if (manifestPath.empty() || (iconDir.empty() && (outDir.empty() || fontDir.empty())) ||
+        iconDir.empty() != iconName.empty())
         return fail("usage: assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] "
-                    "[--preview] [--stamp FILE] | --manifest FILE --icons DIR");
+                    "[--preview] [--stamp FILE] | --manifest FILE --icons DIR --icon-name NAME");
 
     Manifest manifest;
     std::string error;
     if (!manifest.load(manifestPath, error)) return fail(error);
-    if (!iconDir.empty()) return IconBuilder::build(manifest, iconDir, error) ? 0 : fail(error);
+    if (!iconDir.empty())
+        return IconBuilder::build(manifest, iconDir, iconName, error) ? 0 : fail(error);
     if (!MediaEncoder::checkTools(error)) return fail(error);
     std::error_code ec;
     fs::create_directories(outDir + (preview ? "/preview" : ""), ec);

@@ -241,13 +241,17 @@ TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
             << f.licence;
         EXPECT_TRUE(fs::exists(assetDir + "/" + f.licence)) << f.licence << " beside " << f.file;
     }
+    // The art's words are lettered in a font of its own, whose terms the package states too.
+    EXPECT_TRUE(
+        fs::exists(std::string(PURRZAP_SOURCE_DIR) + "/assets/" + manifest().letteringLicence))
+        << manifest().letteringLicence;
 }
 
 TEST_F(AssetPackTest, AMissingFontIsOneLineNamingItAndItsPackage) {
     std::string work = testing::TempDir() + "/assetgen-missing-font";
     fs::create_directories(work);
     std::ofstream(work + "/manifest") << "font font_taile.ttf nowhere/Gone.ttf fonts-gone.LICENSE\n"
-                                         "lettering nowhere/Gone.ttf\n";
+                                         "lettering nowhere/Gone.ttf fonts-gone.LICENSE\n";
     std::string command = std::string(PURRZAP_ASSETGEN) + " --manifest " + work +
                           "/manifest --out " + work + "/pack --font-dir " + work + "/fonts 2>" +
                           work + "/err";
