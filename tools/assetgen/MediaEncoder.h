@@ -22,7 +22,7 @@ public:
     // number it used into the video, and it follows the machine's cores, so only a fixed one
     // gives the same pack on every machine.
     static constexpr const char* videoSettings =
-        "-c:v libx264 -preset slower -tune animation -crf 20 -threads 1 -colorspace bt709 "
+        "-c:v libx264 -preset slow -tune animation -crf 20 -threads 1 -colorspace bt709 "
         "-color_primaries bt709 -color_trc bt709 -movflags +faststart";
 
     // `frame(i)` paints frame i of `count`, on the encoding thread; each frame is sent `scale`
