@@ -64,8 +64,7 @@ int main(int argc, char** argv) {
         else if (a == "--qoi") {
             qoiFrom = value();
             qoiTo = value();
-        }
-        else if (a == "--stamp")
+        } else if (a == "--stamp")
             stamp = value();
         else if (a == "--preview")
             preview = true;

@@ -121,16 +121,24 @@ Module['purrzap'] = (function () {
         this.fetchRest(index + 1);
         this.installReady();
       }, (error) => {
-        // Offline and not kept yet: the screens that need it wait, and it is asked for again.
         this.failures++;
         console.warn('purrzap: part ' + this.list[index].name + ' did not come:', error);
+        // The site holds another build now: this page's parts are gone from it.
+        if (error.status === 404) {
+          tell('A new version of the game is out: reload the page to play on.');
+          return;
+        }
+        // Offline and not kept yet: the screens that need it wait, and it is asked for again.
         setTimeout(() => this.fetchRest(index), 5000);
       });
     },
     fetchPart(index, tries = 3) {
       const part = this.list[index];
       return fetch(part.url, {credentials: 'same-origin'}).then((response) => {
-        if (!response.ok) throw new Error(part.url + ': ' + response.status);
+        if (!response.ok) {
+          throw Object.assign(new Error(part.url + ': ' + response.status),
+                              {status: response.status});
+        }
         const bytes = new Uint8Array(part.bytes);
         const reader = response.body.getReader();
         let at = 0;
