@@ -53,10 +53,9 @@ Module['purrzap'] = (function () {
     },
   };
 
-  // The page's covers: the loading bar while the game's first parts come, the turn-your-phone
-  // picture while the page is taller than wide, and the full-screen button.
+  // The page's covers: the loading bar while the game's first parts come, and the
+  // turn-your-phone picture while the page is taller than wide.
   const cover = {
-    loaded: 0,
     element(id) {
       return document.getElementById(id);
     },
@@ -98,7 +97,8 @@ Module['purrzap'] = (function () {
       const together = start !== null && start !== 'title' ? this.list.length : site.startParts;
       const first = [];
       for (let i = 0; i < together; i++) first.push(this.fetchPart(i));
-      const later = first.slice(site.startParts).map((fetched) => fetched.then(() => this.installReady()));
+      const later =
+          first.slice(site.startParts).map((fetched) => fetched.then(() => this.installReady()));
       Promise.all(first.slice(0, site.startParts)).then(() => {
         stats.startPartsMs = performance.now();
         // The next part is asked for before these go in, as the game starts as they do.
