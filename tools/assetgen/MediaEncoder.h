@@ -27,7 +27,7 @@ public:
     // decodes to (mono, at the format's rate): it returns samples to encode again, or none when
     // the last encoding is right. A std::runtime_error from it fails the file.
     using SoundMaker = std::function<std::vector<float>(const std::vector<float>* decoded)>;
-    static constexpr int maxSoundAttempts = 5;
+    static constexpr int maxSoundAttempts = 6;
 
     // `key` names the recipe; it is remembered once the file is written. The samples, at
     // `sampleRate`, are made by `make` on an encoding thread and written in `format` to `file`

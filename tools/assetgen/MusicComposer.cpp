@@ -74,8 +74,8 @@ struct Section {
 
 class Composition {
 public:
-    Composition(const MusicStyle& s, size_t length)
-        : style(s), scale(scaleOf(s.mode)), chip(length), beat(60.0 / s.bpm) {}
+    Composition(const MusicStyle& s, size_t length, double beatSeconds)
+        : style(s), scale(scaleOf(s.mode)), chip(length), beat(beatSeconds) {}
 
     void play(const std::vector<Section>& sections) {
         int bar = 0;
@@ -415,14 +415,19 @@ const MusicStyle* MusicComposer::find(const std::string& composition) {
     return nullptr;
 }
 
+// The loop is a whole number of the encoder's 1024-sample frames, so the decoded track ends
+// exactly where the tune does, with no padding to hear at the loop; the tempo gives way by a
+// hair (well under a tenth of a per cent) to make it so.
 double MusicComposer::lengthOf(const MusicStyle& style) {
-    return double(barsOf(formOf(style))) * 4 * 60.0 / style.bpm;
+    double seconds = double(barsOf(formOf(style))) * 4 * 60.0 / style.bpm;
+    return std::round(seconds * sampleRate / 1024.0) * 1024.0 / sampleRate;
 }
 
 std::vector<float> MusicComposer::compose(const MusicStyle& style) {
     std::vector<Section> form = formOf(style);
-    auto length = size_t(std::lround(lengthOf(style) * sampleRate));
-    Composition piece(style, length);
+    double seconds = lengthOf(style);
+    auto length = size_t(std::lround(seconds * sampleRate));
+    Composition piece(style, length, seconds / double(barsOf(form) * 4));
     piece.play(form);
     return std::move(piece.samples());
 }

@@ -12,7 +12,7 @@ class MusicComposer {
 public:
     static constexpr int sampleRate = ChipSynth::sampleRate;
     // Bump when the composing or the playing changes, so the tracks are made again.
-    static constexpr int recipeVersion = 1;
+    static constexpr int recipeVersion = 2;
 
     // The piece a track file plays: the waves of a zone share their zone's piece.
     static std::string compositionOf(const std::string& file);

@@ -65,7 +65,9 @@ MediaEncoder::SoundMaker levelled(std::function<std::vector<float>()> source, in
         } else {
             Loudness::Figures f = Loudness::measure(*decoded, plan.format.sampleRate);
             double now = plan.basis == Loudness::Basis::INTEGRATED ? f.integrated : f.momentaryMax;
-            bool loudRight = now <= -70.0 || std::abs(now - plan.loudness) <= plan.tolerance;
+            // Late on, a peak that holds matters more than the last bit of loudness.
+            double tolerance = plan.tolerance * (state->checks >= 2 ? 1.5 : 1.0);
+            bool loudRight = now <= -70.0 || std::abs(now - plan.loudness) <= tolerance;
             bool peakRight = f.truePeak <= SoundPack::encodedCeiling;
             if (loudRight && peakRight) return {};
             double over = f.truePeak - SoundPack::encodedCeiling + 0.3;
@@ -106,7 +108,7 @@ SoundPack::Plan SoundPack::planFor(Kind kind) {
     using B = Loudness::Basis;
     switch (kind) {
     case Kind::MUSIC:
-        return {kind, {22050, 24000, 6000}, -16.0, 0.5, B::INTEGRATED, -3.0};
+        return {kind, {22050, 24000, 6000}, -17.0, 0.5, B::INTEGRATED, -3.5};
     case Kind::VOICE:
         return {kind, {16000, 16000, 3600}, -18.0, 1.0, B::INTEGRATED, -3.5};
     case Kind::WEAPON:
