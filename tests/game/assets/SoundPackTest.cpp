@@ -3,6 +3,7 @@
 // own voice, loudness levelled by kind, and sizes the browser can carry.
 
 #include "engine/backend/sdl/AudioStream.h"
+#include "support/SourceManifest.h"
 #include "tools/assetgen/Loudness.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/SpeechSynth.h"
@@ -25,19 +26,11 @@ namespace {
 const std::string assetDir = PURRZAP_ASSET_DIR;
 
 const Manifest& manifest() {
-    static Manifest m = [] {
-        Manifest loaded;
-        std::string error;
-        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
-            ADD_FAILURE() << error;
-        return loaded;
-    }();
-    return m;
+    return sourceManifest();
 }
 
 std::string bytesOf(const std::string& file) {
-    std::ifstream in(assetDir + "/" + file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return fileBytes(assetDir + "/" + file);
 }
 
 struct Decoded {
