@@ -60,8 +60,10 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> music;
     std::vector<FontEntry> fonts;
-    // The font the painter writes words on the art with (under the font folder, not shipped).
+    // The font the painter writes words on the art with (under the font folder, not shipped),
+    // and its licence in assets/, which the art's words carry.
     std::string lettering;
+    std::string letteringLicence;
     std::vector<VideoEntry> videos;
     // What each voice line says, by file; a line without a row says the words of its name.
     std::map<std::string, std::string> words;
@@ -206,8 +208,9 @@ inline bool Manifest::parse(const std::string& text, std::string& error) {
             if (t.size() != 4) return fail("a font line gives the file, its source and licence");
             fonts.push_back({t[1], t[2], t[3]});
         } else if (kind == "lettering") {
-            if (t.size() != 2) return fail("a lettering line names one font file");
+            if (t.size() != 3) return fail("a lettering line names one font file and its licence");
             lettering = t[1];
+            letteringLicence = t[2];
         } else if (kind == "video") {
             if (t.size() != 3) return fail("a video line gives the file and a quoted title");
             videos.push_back({t[1], t[2]});

@@ -144,27 +144,33 @@ void MediaEncoder::addSound(const std::string& file, const std::string& key, Sou
     });
 }
 
-void MediaEncoder::addVideo(const std::string& file, const std::string& key,
-                            std::vector<Canvas> frames, int fps) {
-    tasks.push_back([this, file, key, frames = std::move(frames), fps]() -> std::string {
-        if (frames.empty()) return file + ": no frames";
-        std::string target = outDir + "/" + file;
-        std::ostringstream cmd;
-        cmd << "ffmpeg -nostdin -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s "
-            << frames[0].width() << "x" << frames[0].height() << " -r " << fps
-            << " -i - -c:v libx264 -preset veryfast -pix_fmt yuv420p -f mp4 "
-            << shellQuoted(target + ".part");
-        FILE* pipe = popen(cmd.str().c_str(), "w");
-        if (!pipe) return file + ": ffmpeg cannot be started";
-        for (const Canvas& c : frames) {
-            std::vector<uint8_t> rgba = c.topDownRgba();
-            fwrite(rgba.data(), 1, rgba.size(), pipe);
-        }
-        if (pclose(pipe) != 0) return file + ": ffmpeg failed to encode it";
-        fs::rename(target + ".part", target);
-        remember(file, key);
-        return "";
-    });
+void MediaEncoder::addVideo(const std::string& file, const std::string& key, int count,
+                            std::function<Canvas(int)> frame, int fps, int scale) {
+    tasks.push_back(
+        [this, file, key, count, frame = std::move(frame), fps, scale]() -> std::string {
+            if (count < 1) return file + ": no frames";
+            Canvas first = frame(0);
+            std::string target = outDir + "/" + file;
+            // Scaled up by a whole factor with no smoothing, so that each point is a block of
+            // pixels whose 2 by 2 halves share one colour sample; pixel art compresses well when
+            // told so, and the long gap between key frames suits a picture that mostly scrolls.
+            std::ostringstream cmd;
+            cmd << "ffmpeg -nostdin -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s "
+                << first.width() << "x" << first.height() << " -r " << fps << " -i - -vf scale=iw*"
+                << scale << ":ih*" << scale << ":flags=neighbor,format=yuv420p -sws_flags neighbor "
+                << videoSettings << " -g " << fps * 10 << " -an -f mp4 "
+                << shellQuoted(target + ".part");
+            FILE* pipe = popen(cmd.str().c_str(), "w");
+            if (!pipe) return file + ": ffmpeg cannot be started";
+            for (int i = 0; i < count; ++i) {
+                std::vector<uint8_t> rgba = (i == 0 ? first : frame(i)).topDownRgba();
+                fwrite(rgba.data(), 1, rgba.size(), pipe);
+            }
+            if (pclose(pipe) != 0) return file + ": ffmpeg failed to encode it";
+            fs::rename(target + ".part", target);
+            remember(file, key);
+            return "";
+        });
 }
 
 bool MediaEncoder::run(std::string& error) {

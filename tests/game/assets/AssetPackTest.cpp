@@ -5,6 +5,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "engine/backend/sdl/VideoPlayer.h"
 #include "support/SourceManifest.h"
 #include "tools/assetgen/Manifest.h"
 
@@ -12,12 +13,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -174,6 +179,46 @@ TEST_F(AssetPackTest, VideosAreH264Mp4) {
     }
 }
 
+// The videos are scenes, not still cards: 6 to 15 seconds whose pictures change, sent at twice
+// the design size with every point a 2 by 2 block, and all together within what the browser
+// build streams for them (2 MB, the splash 200 KB).
+TEST_F(AssetPackTest, VideosMoveAreBlocksOfPixelsAndFitTheBrowsersBudget) {
+    std::uintmax_t total = 0;
+    for (const VideoEntry& v : manifest().videos) {
+        SCOPED_TRACE(v.file);
+        std::string path = assetDir + "/" + v.file;
+        std::uintmax_t bytes = fs::file_size(path);
+        total += bytes;
+        if (v.file == "splash.mp4") {
+            EXPECT_LE(bytes, 200u * 1024);
+        }
+        std::string error;
+        std::unique_ptr<engine::VideoPlayer> video = engine::VideoPlayer::open(path, error);
+        ASSERT_NE(video, nullptr) << error;
+        EXPECT_EQ(video->width(), 640);
+        EXPECT_EQ(video->height(), 360);
+        ASSERT_TRUE(video->advanceTo(1.0));
+        std::vector<uint8_t> early = video->pixels();
+        ASSERT_TRUE(video->advanceTo(5.9)) << "shorter than 6 seconds";
+        EXPECT_NE(video->pixels(), early) << "a still picture";
+        // Nearly every 2 by 2 block is one colour (the encoder may shade a few at edges).
+        const std::vector<uint8_t>& p = video->pixels();
+        int blocks = 0, even = 0;
+        for (int y = 0; y + 1 < 360; y += 2)
+            for (int x = 0; x + 1 < 640; x += 2, ++blocks) {
+                auto at = [&](int dx, int dy) { return &p[((y + dy) * 640 + x + dx) * 4]; };
+                int spread = 0;
+                for (int c = 0; c < 3; ++c)
+                    for (auto [dx, dy] : {std::pair(1, 0), std::pair(0, 1), std::pair(1, 1)})
+                        spread = std::max(spread, std::abs(at(dx, dy)[c] - at(0, 0)[c]));
+                even += spread <= 12;
+            }
+        EXPECT_GE(even * 100, blocks * 95);
+        EXPECT_FALSE(video->advanceTo(15.1)) << "longer than 15 seconds";
+    }
+    EXPECT_LE(total, 2u * 1024 * 1024);
+}
+
 TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
     for (const FontEntry& f : manifest().fonts) {
         std::string bytes = fileBytes(assetDir + "/" + f.file);
@@ -185,13 +230,17 @@ TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
             << f.licence;
         EXPECT_TRUE(fs::exists(assetDir + "/" + f.licence)) << f.licence << " beside " << f.file;
     }
+    // The art's words are lettered in a font of its own, whose terms the package states too.
+    EXPECT_TRUE(
+        fs::exists(std::string(PURRZAP_SOURCE_DIR) + "/assets/" + manifest().letteringLicence))
+        << manifest().letteringLicence;
 }
 
 TEST_F(AssetPackTest, AMissingFontIsOneLineNamingItAndItsPackage) {
     std::string work = testing::TempDir() + "/assetgen-missing-font";
     fs::create_directories(work);
     std::ofstream(work + "/manifest") << "font font_taile.ttf nowhere/Gone.ttf fonts-gone.LICENSE\n"
-                                         "lettering nowhere/Gone.ttf\n";
+                                         "lettering nowhere/Gone.ttf fonts-gone.LICENSE\n";
     std::string command = std::string(PURRZAP_ASSETGEN) + " --manifest " + work +
                           "/manifest --out " + work + "/pack --font-dir " + work + "/fonts 2>" +
                           work + "/err";
