@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// How a sound is written: mono AAC at `sampleRate` and `bitrate` bits a second, keeping what
+// lies below `cutoff` Hz.
+struct SoundFormat {
+    int sampleRate;
+    int bitrate;
+    int cutoff;
+};
+
 // Encodes sounds to AAC in .m4a and videos to H.264 .mp4 with the ffmpeg command, several
 // at a time; a file whose recipe has not changed since the last build is kept.
 class MediaEncoder {
@@ -15,9 +23,17 @@ public:
     // Whether ffmpeg is there with the AAC and H.264 encoders; else one line in `error`.
     static bool checkTools(std::string& error);
 
-    // `key` names the recipe; it is remembered once the file is written.
-    void addSound(const std::string& file, const std::string& key, std::vector<float> samples,
-                  int sampleRate);
+    // Makes the samples to encode. Called with nullptr first, then with what the last encoding
+    // decodes to (mono, at the format's rate): it returns samples to encode again, or none when
+    // the last encoding is right. A std::runtime_error from it fails the file.
+    using SoundMaker = std::function<std::vector<float>(const std::vector<float>* decoded)>;
+    static constexpr int maxSoundAttempts = 6;
+
+    // `key` names the recipe; it is remembered once the file is written. The samples, at
+    // `sampleRate`, are made by `make` on an encoding thread and written in `format` to `file`
+    // and, byte for byte, to each of `copies`.
+    void addSound(const std::string& file, const std::string& key, SoundMaker make, int sampleRate,
+                  SoundFormat format, std::vector<std::string> copies = {});
     // How the videos are encoded; part of their recipe. One encoder thread: x264 writes the
     // number it used into the video, and it follows the machine's cores, so only a fixed one
     // gives the same pack on every machine.

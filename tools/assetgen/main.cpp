@@ -14,6 +14,7 @@
 #include "Painter.h"
 #include "QoiWriter.h"
 #include "SheetBuilder.h"
+#include "SoundPack.h"
 #include "SoundSynth.h"
 #include "TextRenderer.h"
 #include "WidgetPainter.h"
@@ -116,12 +117,7 @@ int main(int argc, char** argv) {
     // Encoding runs in the background while the sheets are painted.
     MediaEncoder encoder(outDir, jobs);
     std::string version = "v" + std::to_string(SoundSynth::recipeVersion);
-    for (const std::string& s : manifest.sounds)
-        if (!encoder.upToDate(s, version + " effect"))
-            encoder.addSound(s, version + " effect", SoundSynth::effect(s), SoundSynth::sampleRate);
-    for (const std::string& m : manifest.music)
-        if (!encoder.upToDate(m, version + " music"))
-            encoder.addSound(m, version + " music", SoundSynth::music(m), SoundSynth::sampleRate);
+    if (!SoundPack::queue(manifest, encoder, error)) return fail(error);
     for (const VideoEntry& v : manifest.videos) {
         std::string name = v.file.substr(0, v.file.rfind('.'));
         const Cutscene::Scene* scene = Cutscene::find(name);

@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 #include "engine/backend/sdl/VideoPlayer.h"
+#include "support/SourceManifest.h"
 #include "tools/assetgen/Manifest.h"
 
 #include <SDL.h>
@@ -30,19 +31,7 @@ namespace {
 const std::string assetDir = PURRZAP_ASSET_DIR;
 
 const Manifest& manifest() {
-    static Manifest m = [] {
-        Manifest loaded;
-        std::string error;
-        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
-            ADD_FAILURE() << error;
-        return loaded;
-    }();
-    return m;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return sourceManifest();
 }
 
 // An ISO media file starts with its "ftyp" box; the codec shows as its sample entry box.
@@ -137,7 +126,7 @@ TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::AutoreleasePool::getInstance().drain();
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
-            readFile(assetDir + "/" + sheet.name + ".plist"), sheet.name));
+            fileBytes(assetDir + "/" + sheet.name + ".plist"), sheet.name));
         auto pixels = [&](const std::string& name) {
             engine::SpriteFrame* f =
                 engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -174,7 +163,7 @@ TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
     std::vector<std::string> files = manifest().sounds;
     files.insert(files.end(), manifest().music.begin(), manifest().music.end());
     for (const std::string& f : files)
-        EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + f), "mp4a", "esds")) << f;
+        EXPECT_TRUE(isMp4With(fileBytes(assetDir + "/" + f), "mp4a", "esds")) << f;
     std::string codec = probeCodec(assetDir + "/" + manifest().music.front());
     if (!codec.empty()) {
         EXPECT_EQ(codec, "aac");
@@ -183,7 +172,7 @@ TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
 
 TEST_F(AssetPackTest, VideosAreH264Mp4) {
     for (const VideoEntry& v : manifest().videos)
-        EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
+        EXPECT_TRUE(isMp4With(fileBytes(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
     std::string codec = probeCodec(assetDir + "/" + manifest().videos.front().file);
     if (!codec.empty()) {
         EXPECT_EQ(codec, "h264");
@@ -232,7 +221,7 @@ TEST_F(AssetPackTest, VideosMoveAreBlocksOfPixelsAndFitTheBrowsersBudget) {
 
 TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
     for (const FontEntry& f : manifest().fonts) {
-        std::string bytes = readFile(assetDir + "/" + f.file);
+        std::string bytes = fileBytes(assetDir + "/" + f.file);
         ASSERT_GT(bytes.size(), 12u) << f.file;
         // sfnt version 1.0 with glyph outlines in a 'glyf' table: TrueType, not CFF.
         EXPECT_EQ(bytes.substr(0, 4), std::string("\0\1\0\0", 4)) << f.file;
@@ -256,9 +245,9 @@ TEST_F(AssetPackTest, AMissingFontIsOneLineNamingItAndItsPackage) {
                           "/manifest --out " + work + "/pack --font-dir " + work + "/fonts 2>" +
                           work + "/err";
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_EQ(readFile(work + "/err"), "assetgen: " + work +
-                                           "/fonts/nowhere/Gone.ttf: missing or not TrueType "
-                                           "(install fonts-gone)\n");
+    EXPECT_EQ(fileBytes(work + "/err"), "assetgen: " + work +
+                                            "/fonts/nowhere/Gone.ttf: missing or not TrueType "
+                                            "(install fonts-gone)\n");
 }
 
 namespace {
@@ -295,7 +284,7 @@ TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
     ASSERT_FALSE(sceneryColours.empty());
 
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
-        readFile(assetDir + "/sprite_enemies.plist"), "sprite_enemies"));
+        fileBytes(assetDir + "/sprite_enemies.plist"), "sprite_enemies"));
     int cats = 0;
     for (const SheetEntry& sheet : manifest().sheets) {
         if (sheet.name != "sprite_enemies") continue;
@@ -324,7 +313,7 @@ TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
 // letters.
 TEST_F(AssetPackTest, TheWaveClearTitleKeepsClearOfThePanelsTopEdge) {
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
-        readFile(assetDir + "/sprite_ingame.plist"), "sprite_ingame"));
+        fileBytes(assetDir + "/sprite_ingame.plist"), "sprite_ingame"));
     engine::SpriteFrame* frame =
         engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("waveClearBackground1");
     ASSERT_NE(frame, nullptr);
