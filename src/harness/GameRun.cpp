@@ -20,7 +20,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "engine/View.h"
-#include "engine/WindowPlatform.h"
+#include "engine/backend/WindowPlatform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/desktop/DesktopActivity.h"
 
