@@ -1,7 +1,6 @@
 #include "state/AchievementManager.h"
 
 #include "events/GameEvents.h"
-#include "hud/AchievementUnlockedNotification.h"
 #include "menus/SurvivalScene.h"
 #include "state/AchievementData.h"
 #include "state/GameState.h"
@@ -33,7 +32,7 @@ void AchievementManager::earnIf(int id, bool condition) {
         state->weaponBought[earned.unlockWeapon] = true;
         state->newWeapon = true;
     }
-    AchievementUnlockedNotification::display();
+    if (showBanner != nullptr) showBanner();
     GameEvents::achievement(id, earned.title);
     state->save();
 }

@@ -18,6 +18,10 @@ public:
     // When a survival run's score display is set up: playing as Benny.
     static void checkCharacterPlayAsAchievements();
 
+    // Puts up the banner of a newly earned achievement. The banner is the HUD's, a floor above
+    // the save, so start-up hands it in (GameApplication).
+    static inline void (*showBanner)() = nullptr;
+
 private:
     static void earnIf(int id, bool condition);
 };
