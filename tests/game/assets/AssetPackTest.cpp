@@ -5,7 +5,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
-#include "tools/assetgen/Manifest.h"
+#include "support/SourceManifest.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,17 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string assetDir = PURRZAP_ASSET_DIR;
-
-const Manifest& manifest() {
-    static Manifest m = [] {
-        Manifest loaded;
-        std::string error;
-        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
-            ADD_FAILURE() << error;
-        return loaded;
-    }();
-    return m;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -83,7 +72,7 @@ protected:
 
 TEST_F(AssetPackTest, EverySheetLoadsThroughTheEngineWithEveryFrameAtItsSize) {
     auto* cache = engine::SpriteFrameCache::getInstance();
-    for (const SheetEntry& sheet : manifest().sheets) {
+    for (const SheetEntry& sheet : sourceManifest().sheets) {
         // One sheet at a time: several sheets carry frames of the same name.
         cache->removeSpriteFrames();
         engine::AutoreleasePool::getInstance().drain();
@@ -108,7 +97,7 @@ TEST_F(AssetPackTest, EverySheetLoadsThroughTheEngineWithEveryFrameAtItsSize) {
 // both, or a screen would get the other sheet's picture in the wrong size.
 TEST_F(AssetPackTest, AFrameNameSharedBySheetsHasOneSize) {
     std::map<std::string, std::pair<std::string, std::string>> seen;
-    for (const SheetEntry& sheet : manifest().sheets)
+    for (const SheetEntry& sheet : sourceManifest().sheets)
         for (const FrameEntry& f : sheet.frames) {
             std::string size = std::to_string(f.count) + " " + std::to_string(f.width) + "x" +
                                std::to_string(f.height);
@@ -121,7 +110,7 @@ TEST_F(AssetPackTest, AFrameNameSharedBySheetsHasOneSize) {
 }
 
 TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
-    for (const SheetEntry& sheet : manifest().sheets) {
+    for (const SheetEntry& sheet : sourceManifest().sheets) {
         SDL_Surface* loaded = IMG_Load((assetDir + "/" + sheet.name + ".png").c_str());
         ASSERT_NE(loaded, nullptr) << sheet.name << ": " << IMG_GetError();
         SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -166,27 +155,27 @@ TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
 }
 
 TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
-    std::vector<std::string> files = manifest().sounds;
-    files.insert(files.end(), manifest().music.begin(), manifest().music.end());
+    std::vector<std::string> files = sourceManifest().sounds;
+    files.insert(files.end(), sourceManifest().music.begin(), sourceManifest().music.end());
     for (const std::string& f : files)
         EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + f), "mp4a", "esds")) << f;
-    std::string codec = probeCodec(assetDir + "/" + manifest().music.front());
+    std::string codec = probeCodec(assetDir + "/" + sourceManifest().music.front());
     if (!codec.empty()) {
         EXPECT_EQ(codec, "aac");
     }
 }
 
 TEST_F(AssetPackTest, VideosAreH264Mp4) {
-    for (const VideoEntry& v : manifest().videos)
+    for (const VideoEntry& v : sourceManifest().videos)
         EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
-    std::string codec = probeCodec(assetDir + "/" + manifest().videos.front().file);
+    std::string codec = probeCodec(assetDir + "/" + sourceManifest().videos.front().file);
     if (!codec.empty()) {
         EXPECT_EQ(codec, "h264");
     }
 }
 
 TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
-    for (const FontEntry& f : manifest().fonts) {
+    for (const FontEntry& f : sourceManifest().fonts) {
         std::string bytes = readFile(assetDir + "/" + f.file);
         ASSERT_GT(bytes.size(), 12u) << f.file;
         // sfnt version 1.0 with glyph outlines in a 'glyf' table: TrueType, not CFF.
@@ -239,7 +228,7 @@ std::map<uint32_t, int> coloursOf(const std::string& sheet, const engine::Rect* 
 // hull) appears nowhere in the scenery of any wave.
 TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
     std::map<uint32_t, std::string> sceneryColours;
-    for (const SheetEntry& sheet : manifest().sheets)
+    for (const SheetEntry& sheet : sourceManifest().sheets)
         if (sheet.name.rfind("level_", 0) == 0)
             for (const auto& [colour, count] : coloursOf(sheet.name))
                 sceneryColours.emplace(colour, sheet.name);
@@ -248,7 +237,7 @@ TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
         readFile(assetDir + "/sprite_enemies.plist"), "sprite_enemies"));
     int cats = 0;
-    for (const SheetEntry& sheet : manifest().sheets) {
+    for (const SheetEntry& sheet : sourceManifest().sheets) {
         if (sheet.name != "sprite_enemies") continue;
         for (const FrameEntry& f : sheet.frames) {
             if (f.art != "cat" && f.art != "hovercat") continue;

@@ -19,7 +19,7 @@
 // ("dialogue_boss1_hurt" + n + ".m4a", "ally" + id + "Button"), or a piece ending in '_' that
 // starts some manifest name (the voice line patterns "dialogue_enemy_head_" + speaker + ...).
 
-#include "tools/assetgen/Manifest.h"
+#include "support/SourceManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -238,21 +238,10 @@ private:
     std::map<std::string, std::map<std::string, int>> frames;
 };
 
-const Manifest& manifest() {
-    static Manifest m = [] {
-        Manifest loaded;
-        std::string error;
-        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
-            ADD_FAILURE() << error;
-        return loaded;
-    }();
-    return m;
-}
-
 } // namespace
 
 TEST(SourceAssetNamesTest, ScannerFlagsNamesTheManifestLacksAndAcceptsBuiltNames) {
-    AssetNames names(manifest());
+    AssetNames names(sourceManifest());
     struct Case {
         const char* code;
         std::vector<std::string> unknown;
@@ -286,7 +275,7 @@ TEST(SourceAssetNamesTest, ScannerFlagsNamesTheManifestLacksAndAcceptsBuiltNames
 }
 
 TEST(SourceAssetNamesTest, EveryAssetNameInTheGameCodeIsInTheManifest) {
-    AssetNames names(manifest());
+    AssetNames names(sourceManifest());
     std::string report;
     size_t files = 0;
     for (const auto& entry :
