@@ -43,7 +43,6 @@ public:
 
     void setSelectedWeapon(int id);
     int getSelectedWeapon() const { return selectedWeapon; }
-    int getWeaponOnEntry() const { return weaponOnEntry; }
 
     void usePressed();
     void buyAmmoPressed();
@@ -60,7 +59,6 @@ public:
     Button* getAmmoButton() const { return ammoButton; }
     Button* getBackButton() const override { return backButton; }
     engine::Label* getLabel() const { return label; }
-    TileBackground* getRack() const { return rack; }
     const std::vector<WeaponButton*>& getWeaponButtons() const { return buttons; }
     int visibleSegments() const;
 

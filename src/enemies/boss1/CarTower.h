@@ -34,7 +34,6 @@ public:
 
     int getTowerState() const { return towerState; }
     float getRestY() const { return restY; }
-    CarThrowable* getCar(int slot) const { return cars[static_cast<size_t>(slot)]; }
 
 private:
     CarThrowable* addCar(float y, int z);
