@@ -43,6 +43,8 @@ private:
     float dropSpeed = 0;
     // Children of the tower, bottom first.
     std::array<CarThrowable*, carCount> cars{};
+    // The top car's z-order: each new car goes one above it.
+    int topZOrder = 0;
     float explodeTimer = 0;
     Retained<Explosions> explosions;
 };
