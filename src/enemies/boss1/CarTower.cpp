@@ -73,7 +73,7 @@ void CarTower::step(float dt) {
 CarThrowable* CarTower::getNextCar() {
     CarThrowable* bottom = cars[0];
     for (int i = 0; i + 1 < carCount; ++i) {
-        CarThrowable* car = cars[static_cast<size_t>(i + 1)];
+        CarThrowable* car = cars[static_cast<size_t>(i) + 1];
         cars[static_cast<size_t>(i)] = car;
         if (car == nullptr) continue;
         car->setPositionY(car->getPositionY() - slotHeight);
