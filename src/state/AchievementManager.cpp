@@ -32,7 +32,7 @@ void AchievementManager::earnIf(int id, bool condition) {
         state->weaponBought[earned.unlockWeapon] = true;
         state->newWeapon = true;
     }
-    if (showBanner != nullptr) showBanner();
+    if (showBanner != nullptr) showBanner(earned.title);
     GameEvents::achievement(id, earned.title);
     state->save();
 }

@@ -2,6 +2,11 @@
 
 #include "tools/assetgen/Manifest.h"
 
-// The project's assets/manifest, read once for the whole test run; a manifest that does not read
-// is a test failure (and an empty manifest is returned).
+#include <string>
+
+// assets/manifest as the asset generator reads it, loaded once; the test that first asks fails
+// when it cannot be read.
 const Manifest& sourceManifest();
+
+// The bytes of a file; empty when it cannot be read.
+std::string fileBytes(const std::string& path);

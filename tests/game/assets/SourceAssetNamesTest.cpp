@@ -20,6 +20,7 @@
 // starts some manifest name (the voice line patterns "dialogue_enemy_head_" + speaker + ...).
 
 #include "support/SourceManifest.h"
+#include "tools/assetgen/Manifest.h"
 
 #include <gtest/gtest.h>
 
@@ -238,10 +239,14 @@ private:
     std::map<std::string, std::map<std::string, int>> frames;
 };
 
+const Manifest& manifest() {
+    return sourceManifest();
+}
+
 } // namespace
 
 TEST(SourceAssetNamesTest, ScannerFlagsNamesTheManifestLacksAndAcceptsBuiltNames) {
-    AssetNames names(sourceManifest());
+    AssetNames names(manifest());
     struct Case {
         const char* code;
         std::vector<std::string> unknown;
@@ -275,7 +280,7 @@ TEST(SourceAssetNamesTest, ScannerFlagsNamesTheManifestLacksAndAcceptsBuiltNames
 }
 
 TEST(SourceAssetNamesTest, EveryAssetNameInTheGameCodeIsInTheManifest) {
-    AssetNames names(sourceManifest());
+    AssetNames names(manifest());
     std::string report;
     size_t files = 0;
     for (const auto& entry :
