@@ -3,9 +3,7 @@
 #include "app/CutsceneManager.h"
 #include "app/Screens.h"
 #include "framework/VisualConstants.h"
-#include "hud/AchievementUnlockedNotification.h"
 #include "level/Level.h"
-#include "state/AchievementManager.h"
 #include "state/Audio.h"
 
 #include "engine/Clock.h"
@@ -32,7 +30,6 @@ float GameApplication::designHeightFor(float frameWidth, float frameHeight) {
 
 bool GameApplication::applicationDidFinishLaunching() {
     srand48(engine::wallClockSeconds());
-    AchievementManager::showBanner = &AchievementUnlockedNotification::display;
 
     engine::Director* director = engine::Director::getInstance();
     if (director->getView() == nullptr) director->setView(engine::View::create("Purrzap"));

@@ -1,6 +1,7 @@
 #include "state/AchievementManager.h"
 
 #include "events/GameEvents.h"
+#include "hud/AchievementUnlockedNotification.h"
 #include "menus/SurvivalScene.h"
 #include "state/AchievementData.h"
 #include "state/GameState.h"
@@ -32,7 +33,7 @@ void AchievementManager::earnIf(int id, bool condition) {
         state->weaponBought[earned.unlockWeapon] = true;
         state->newWeapon = true;
     }
-    if (showBanner != nullptr) showBanner(earned.title);
+    AchievementUnlockedNotification::display(earned.title);
     GameEvents::achievement(id, earned.title);
     state->save();
 }

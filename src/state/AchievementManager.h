@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // The checks of the survival achievements, called at the moments that can earn them. Each does
 // nothing during a cameo run. Earning one unlocks its ally or weapon, puts up its banner and
 // saves at once.
@@ -19,10 +17,6 @@ public:
     static void checkSurvivalDistanceAchievements(float score);
     // When a survival run's score display is set up: playing as Benny.
     static void checkCharacterPlayAsAchievements();
-
-    // Puts up the banner of a newly earned achievement, with its title. The banner is the HUD's,
-    // a floor above the save, so start-up hands it in (GameApplication).
-    static inline void (*showBanner)(const std::string& title) = nullptr;
 
 private:
     static void earnIf(int id, bool condition);
