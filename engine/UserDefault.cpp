@@ -59,7 +59,7 @@ struct FileContents {
 };
 
 // The game's save is a few kilobytes; a file far larger than any save is not one.
-constexpr std::size_t largestStoreFile = 4 * 1024 * 1024;
+constexpr std::size_t largestStoreFile = std::size_t{4} * 1024 * 1024;
 
 // Read with plain system calls, so an I/O error is an answer rather than an exception.
 bool readWhole(const fs::path& path, std::string& data, std::string& problem) {
