@@ -4,6 +4,11 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 namespace engine {
 
 namespace {
@@ -65,6 +70,18 @@ void Director::runWithScene(Scene* scene) {
     runningScene = scene;
     scene->onEnter();
     if (sceneObserver) sceneObserver(scene);
+}
+
+std::string Director::getRunningScreenName() const {
+    Node* layer = runningScene != nullptr ? runningScene->getChildByTag(0) : nullptr;
+    if (layer == nullptr) return {};
+    int status = 0;
+    const char* mangled = typeid(*layer).name();
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string full = status == 0 && name ? name.get() : mangled;
+    std::size_t colons = full.rfind("::");
+    return colons == std::string::npos ? full : full.substr(colons + 2);
 }
 
 void Director::replaceScene(Scene* scene) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -32,6 +33,9 @@ public:
     // Takes effect at the start of the next frame; the old scene stays valid until then.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene; }
+    // The class of the running scene's tag-0 layer (the screen), without its namespaces; empty
+    // when there is none.
+    std::string getRunningScreenName() const;
     // Called after every change of the running scene (for traces and reports).
     void setSceneChangeObserver(std::function<void(Scene*)> observer) {
         sceneObserver = std::move(observer);

@@ -66,6 +66,19 @@ bool FileUtils::writeFile(const std::string& path, const std::string& data, std:
     return true;
 }
 
+bool FileUtils::readFile(const std::string& path, std::string& out) {
+    out.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    char chunk[16384];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        out.append(chunk, count);
+    bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    return read;
+}
+
 void FileUtils::reportMissing(const std::string& kind, const std::string& name) {
     std::string entry = kind + " " + name;
     if (std::find(missing.begin(), missing.end(), entry) != missing.end()) return;

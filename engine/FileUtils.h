@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,10 +26,19 @@ public:
     // Writes `data` as the whole of the file at `path` (not an asset: a report, a picture, a
     // recording). False, with `error` saying why, when any of it did not reach the file.
     static bool writeFile(const std::string& path, const std::string& data, std::string& error);
+    // The whole of the file at `path`, in one read; false when it cannot be read.
+    static bool readFile(const std::string& path, std::string& out);
 
     // The full path of the first match, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+    // Where the pack comes in parts while the game runs (the browser fetches it in the
+    // background), how far what `name` waits for has come: from 0 to 1, and 1 for a file that
+    // is here or is no file of the pack. Everywhere else every file is here from the start.
+    using ArrivalCheck = std::function<float(const std::string& name)>;
+    void setArrivalCheck(ArrivalCheck check) { arrivalCheck = std::move(check); }
+    float arrival(const std::string& name) const { return arrivalCheck ? arrivalCheck(name) : 1; }
 
     // Strict mode makes a missing or undecodable asset an error: the run exits with a failure at
     // its end, and assets are decoded as soon as they are named so none goes unchecked.
@@ -53,6 +64,7 @@ private:
     std::vector<std::string> missing;
     std::vector<std::string> broken;
     bool strictAssets = false;
+    ArrivalCheck arrivalCheck;
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ImageRows.h"
 
+#include "engine/FileUtils.h"
+#include "engine/QoiImage.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -133,6 +136,8 @@ ImageRows::~ImageRows() {
 
 bool ImageRows::open(const std::string& file, std::string& error) {
     path = file;
+    // QOI decodes fast enough to be read whole by the first band.
+    if (QoiImage::isQoiFile(file)) return readWhole(error);
     std::FILE* in = std::fopen(file.c_str(), "rb");
     if (in == nullptr) {
         error = std::string("cannot be read (") + std::strerror(errno) + ")";
@@ -180,11 +185,19 @@ bool ImageRows::open(const std::string& file, std::string& error) {
 }
 
 bool ImageRows::readWhole(std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        error = IMG_GetError();
-        return false;
+    SDL_Surface* loaded = nullptr;
+    if (QoiImage::isQoiFile(path)) {
+        std::string bytes;
+        if (!FileUtils::readFile(path, bytes)) {
+            error = "cannot be read";
+            return false;
+        }
+        loaded = QoiImage::decode(bytes, error);
+    } else {
+        loaded = IMG_Load(path.c_str());
+        if (loaded == nullptr) error = IMG_GetError();
     }
+    if (loaded == nullptr) return false;
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -9,8 +9,8 @@ namespace engine {
 
 // An image file read into RGBA pixels a band of rows at a time, so that a large sheet can be
 // decoded over several frames instead of stopping one. PNG files are read row by row; any other
-// image, and every image where there is no row-by-row PNG reader (the browser build), is read
-// whole by the first band.
+// image (QOI, which decodes fast), and every image where there is no row-by-row PNG reader (the
+// browser build), is read whole by the first band.
 class ImageRows {
 public:
     ImageRows();

@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace engine {
@@ -215,15 +213,13 @@ const SpriteFrameCache::ParsedSheet* SpriteFrameCache::parsedSheet(const std::st
     if (path.empty()) return nullptr;
     auto known = parsedSheets.find(path);
     if (known != parsedSheets.end()) return &known->second;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    if (!FileUtils::readFile(path, text)) {
         problem = "cannot be read";
         return nullptr;
     }
     ParsedSheet sheet;
-    problem = parseSheet(text.str(), sheet);
+    problem = parseSheet(text, sheet);
     if (!problem.empty()) return nullptr;
     return &parsedSheets.emplace(path, std::move(sheet)).first->second;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/DecimalText.h"
 #include "engine/StoreFile.h"
+#include "engine/UserFolders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +59,7 @@ struct FileContents {
 };
 
 // The game's save is a few kilobytes; a file far larger than any save is not one.
-constexpr std::size_t largestStoreFile = 4 * 1024 * 1024;
+constexpr std::size_t largestStoreFile = std::size_t{4} * 1024 * 1024;
 
 // Read with plain system calls, so an I/O error is an answer rather than an exception.
 bool readWhole(const fs::path& path, std::string& data, std::string& problem) {
@@ -268,20 +268,8 @@ std::string UserDefault::getStoreDirectory() {
 }
 
 std::string UserDefault::defaultStoreDirectory() {
-    // Relative values of these variables are to be ignored, as for any other program.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') {
-        return std::string(dataHome) + "/purrzap";
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0') {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] == '\0') {
-        return ".purrzap";
-    }
-    return std::string(home) + "/.local/share/purrzap";
+    std::string folder = userDataFolder();
+    return folder.empty() ? ".purrzap" : folder;
 }
 
 std::string UserDefault::filePath() const {

@@ -35,6 +35,17 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) 
     updateViewport();
 }
 
+void View::setNextDesignResolutionSize(float width, float height) {
+    nextDesignSize = Size(width, height);
+}
+
+void View::applyNextDesignResolution() {
+    if (nextDesignSize.width <= 0) return;
+    designSize = nextDesignSize;
+    nextDesignSize = Size();
+    updateViewport();
+}
+
 Size View::getVisibleSize() const {
     return hasDesignResolution() ? designSize : frameSize;
 }

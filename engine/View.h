@@ -24,6 +24,11 @@ public:
     void setFrameSize(Size size);
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The design resolution the next screen is to be laid out in (the frame changed shape under
+    // the running one, which keeps its own): takes effect at applyNextDesignResolution, called
+    // where a screen starts to lay itself out.
+    void setNextDesignResolutionSize(float width, float height);
+    void applyNextDesignResolution();
     Size getDesignResolutionSize() const { return designSize; }
     bool hasDesignResolution() const { return designSize.width > 0; }
     // Before a design resolution is set these are the frame size and (0, 0).
@@ -42,6 +47,7 @@ private:
     std::string title;
     Size frameSize;
     Size designSize;
+    Size nextDesignSize;
     Rect viewport;
     float scale = 1;
 };

@@ -1,11 +1,13 @@
 #include "app/GameApplication.h"
 
+#include "app/ArrivalWait.h"
 #include "app/CutsceneManager.h"
 #include "app/Screens.h"
 #include "framework/VisualConstants.h"
 #include "level/Level.h"
 #include "level/PlayAssets.h"
 #include "state/Audio.h"
+#include "state/GameState.h"
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -17,7 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-GameApplication::GameApplication(LayerFactory first) : firstScreen(std::move(first)) {}
+GameApplication::GameApplication(LayerFactory first, std::vector<std::string> files)
+    : firstScreen(std::move(first)), firstScreenFiles(std::move(files)) {}
 
 // Taller screens get up to 40 points more height (not 60 on a 4:3 screen); a screen wider than
 // 16:9 keeps the full 180 and is pillarboxed, as anything lower would cut the powerup bar and the
@@ -44,12 +47,22 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setProjection(engine::Projection::TWO_D);
     director->setTextPixelGrid(VisualConstants::fontPixelGrid);
 
+    if (!ArrivalWait::allHere(firstScreenFiles)) {
+        // The browser is still fetching what the first screen draws on: its wait comes first.
+        director->runWithScene(engine::Scene::create());
+        ArrivalWait::whenHere(firstScreenFiles, [this] { showFirstScreen(); });
+        return true;
+    }
+    return showFirstScreen();
+}
+
+bool GameApplication::showFirstScreen() {
     engine::Node* layer = firstScreen ? firstScreen() : nullptr;
     if (layer == nullptr) {
         std::fprintf(stderr, "purrzap: the first screen could not be built\n");
         return false;
     }
-    director->runWithScene(Screens::sceneWithLayer(layer));
+    engine::Director::getInstance()->runWithScene(Screens::sceneWithLayer(layer));
     // After what the first screen asked for: the title's menus come before the waves' sheets.
     PlayAssets::keepShared();
     return true;
@@ -74,8 +87,23 @@ void GameApplication::applicationBackPressed() {
     if (Level* level = Level::getRunningLevel()) level->onBackPressed();
 }
 
-GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen) {
+void GameApplication::applicationFrameResized() {
+    // A replay keeps the layout of the run it replays.
+    if (layoutFrameSize) return;
+    engine::View* view = engine::Director::getInstance()->getView();
+    if (view == nullptr) return;
+    engine::Size frame = view->getFrameSize();
+    if (frame.width <= 0 || frame.height <= 0) return;
+    view->setNextDesignResolutionSize(320, designHeightFor(frame.width, frame.height));
+}
+
+bool GameApplication::isPaused() const {
+    return GameState::getInstance()->paused;
+}
+
+GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen,
+                                    std::vector<std::string> firstScreenFiles) {
     SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "main: purrzapNativeEntry");
     CutsceneManager::registerNativeEntries();
-    return new GameApplication(std::move(firstScreen));
+    return new GameApplication(std::move(firstScreen), std::move(firstScreenFiles));
 }

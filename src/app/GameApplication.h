@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -17,14 +19,19 @@ class GameApplication final : public engine::Application {
 public:
     using LayerFactory = std::function<engine::Node*()>;
 
-    // `firstScreen` builds the layer of the first screen.
-    explicit GameApplication(LayerFactory firstScreen);
+    // `firstScreen` builds the layer of the first screen, once `firstScreenFiles` are here (see
+    // Screens::filesFor).
+    explicit GameApplication(LayerFactory firstScreen,
+                             std::vector<std::string> firstScreenFiles = {});
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     // Goes to the running screen.
     void applicationBackPressed() override;
+    // The next screen is laid out for the new shape; the running one keeps its layout.
+    void applicationFrameResized() override;
+    bool isPaused() const override;
 
     // Lays the game out for this screen rather than the one it runs on (a replay, laid out as
     // the recorded run was, in whatever window shows it).
@@ -42,11 +49,15 @@ public:
     static float designHeightFor(float frameWidth, float frameHeight);
 
 private:
+    bool showFirstScreen();
+
     LayerFactory firstScreen;
+    std::vector<std::string> firstScreenFiles;
     std::function<void(HostEvent)> hostEventObserver;
     std::optional<engine::Size> layoutFrameSize;
 };
 
 // What the host calls once when the game's native code is loaded: one debug log line, then the
 // application object. Returns the application (kept for the life of the process by the caller).
-GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen);
+GameApplication* purrzapNativeEntry(GameApplication::LayerFactory firstScreen,
+                                    std::vector<std::string> firstScreenFiles = {});

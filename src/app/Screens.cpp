@@ -34,7 +34,7 @@ using LayerFactory = std::function<engine::Node*()>;
 // reached.
 engine::Node* midWave() {
     GameState* state = GameState::getInstance();
-    state->gameMode = 0;
+    state->gameMode = GameState::MODE_CAREER;
     state->currentZone = 0;
     state->currentWave = 0;
     for (int zone = 0; zone < GameState::zoneCount; ++zone)
@@ -133,13 +133,22 @@ engine::Node* createLayer(const std::string& name) {
     int zone = 0, wave = 0;
     if (parseWave(name, zone, wave)) {
         GameState* state = GameState::getInstance();
-        state->gameMode = 0;
+        state->gameMode = GameState::MODE_CAREER;
         state->currentZone = zone;
         state->currentWave = wave;
         return LevelSceneFactory::createLevel(zone, wave);
     }
     auto it = fixedScreens().find(name);
     return it == fixedScreens().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> filesFor(const std::string& name) {
+    int zone = 0, wave = 0;
+    if (parseWave(name, zone, wave)) return {LevelSceneFactory::musicOf(zone, wave)};
+    if (name == "title") return {};
+    // The gallery shows every sheet: it waits for the last zone's.
+    if (name == "gallery") return {LevelSceneFactory::musicOf(4, 0)};
+    return {menusPartFile};
 }
 
 engine::Scene* sceneWithLayer(engine::Node* layer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -18,5 +19,12 @@ bool isKnown(const std::string& name, std::string& error);
 engine::Node* createLayer(const std::string& name);
 // Wraps a screen layer in a new scene, as every screen change does.
 engine::Scene* sceneWithLayer(engine::Node* layer);
+// What the screen waits for where the pack comes in parts (the browser's): the parts come in
+// order, so one file of the last part the screen draws on stands for everything it needs. The
+// title's part comes before the game starts; the menus' part holds what every wave and survival
+// draws on; each later zone has one of its own.
+std::vector<std::string> filesFor(const std::string& name);
+// The menus' part.
+inline constexpr const char* menusPartFile = "music_mainmenu.m4a";
 
 } // namespace Screens

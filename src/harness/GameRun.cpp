@@ -19,8 +19,9 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/UserFolders.h"
 #include "engine/View.h"
-#include "engine/WindowPlatform.h"
+#include "engine/backend/WindowPlatform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/desktop/DesktopActivity.h"
 
@@ -47,9 +48,9 @@ std::string executableDir(const char* argv0) {
     return self.parent_path().string();
 }
 
-// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin; in a build folder it is
-// the assets folder beside the binary. Either way it is found from the binary, never from where
-// the game was started.
+// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin (or /usr/games); in a
+// build folder it is the assets folder beside the binary. Either way it is found from the binary,
+// never from where the game was started.
 std::string packDir(const std::string& exeDir) {
     std::error_code ec;
     std::filesystem::path installed =
@@ -83,7 +84,8 @@ bool startTrace(const std::string& path) {
 }
 
 // The frame costs go into the report; the bot's or the replay's turn counts as part of its frame.
-void startProfile(engine::HeadlessPlatform& headless, std::function<void()> input, long frames) {
+void startProfile(engine::HeadlessPlatform& headless, const std::function<void()>& input,
+                  long frames) {
     auto profile = std::make_shared<FrameProfile>(frames);
     headless.setBeforeFrame([profile, input](long) {
         profile->frameBegins();
@@ -113,6 +115,11 @@ makePlatform(const CommandLine& options, const Recording& replayed, std::functio
     if (options.frameSize) settings.windowSize = *options.frameSize;
     settings.fullscreen = options.fullscreen;
     settings.scale = options.scale;
+    // The player's window opens as it was left; a replay's is the recording's.
+    std::string settingsFolder = engine::userConfigFolder();
+    if (options.replay.empty() && !settingsFolder.empty())
+        settings.placementFile = settingsFolder + "/window.json";
+    settings.sizeAsked = options.frameSize.has_value() || options.scale > 0;
     settings.frameLimit = options.frames.value_or(-1);
     settings.screenshotPath = options.screenshot;
     settings.beforeStep = std::move(input);
@@ -218,14 +225,17 @@ int GameRun::run(CommandLine options, const char* argv0) {
     if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
 
     bool replaying = !options.replay.empty();
-    std::unique_ptr<GameApplication> app(purrzapNativeEntry([start, &recorder, &replayed,
-                                                             replaying] {
-        if (recorder)
-            recorder->launched(replaying
-                                   ? replayed.frameSize
-                                   : engine::Director::getInstance()->getView()->getFrameSize());
-        return Screens::createLayer(start);
-    }));
+    // The first screen may be built after this function is gone (in the browser, once the files
+    // it draws on have come): what it needs is held by value.
+    std::unique_ptr<GameApplication> app(purrzapNativeEntry(
+        [start, run = recorder.get(), recorded = replayed.frameSize, replaying] {
+            if (run != nullptr)
+                run->launched(replaying
+                                  ? recorded
+                                  : engine::Director::getInstance()->getView()->getFrameSize());
+            return Screens::createLayer(start);
+        },
+        Screens::filesFor(start)));
     if (recorder) recorder->attach(*app);
     if (replaying) app->setLayoutFrameSize(replayed.frameSize);
 

@@ -2,6 +2,7 @@
 
 #include "enemies/BossHealthBar.h"
 #include "events/GameEvents.h"
+#include "harness/ScreenLayout.h"
 #include "state/GameState.h"
 #include "survival/SurvivalScoreManager.h"
 
@@ -9,13 +10,8 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
-#include <memory>
-#include <typeinfo>
 #include <vector>
 
 namespace RunReport {
@@ -32,16 +28,7 @@ void addSection(Section section) {
 }
 
 std::string runningScreenName() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Node* layer = scene != nullptr ? scene->getChildByTag(0) : nullptr;
-    if (layer == nullptr) return {};
-    int status = 0;
-    const char* mangled = typeid(*layer).name();
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string full = status == 0 && name ? name.get() : mangled;
-    std::size_t colons = full.rfind("::");
-    return colons == std::string::npos ? full : full.substr(colons + 2);
+    return engine::Director::getInstance()->getRunningScreenName();
 }
 
 nlohmann::ordered_json build(long frames) {
@@ -93,7 +80,9 @@ nlohmann::ordered_json build(long frames) {
                               {"frameDied", nullptr}};
         if (t.survivalDeathFrame >= 0) report["survival"]["frameDied"] = t.survivalDeathFrame;
     }
-    if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
+    if (state->gameMode == GameState::MODE_SURVIVAL || !t.achievements.empty())
+        report["achievements"] = t.achievements;
+    report["layout"] = ScreenLayout::toJson(ScreenLayout::collect());
     for (const Section& section : sections())
         section(report);
     return report;

@@ -27,31 +27,40 @@
 
 namespace {
 
-using Make = Level* (*)();
-template <typename Scene> Level* make() {
-    return Scene::create();
+// A wave's scene class: how to make it, and its row.
+struct CareerWave {
+    Level* (*make)();
+    const WaveSceneRow* row;
+};
+template <typename Scene> constexpr CareerWave of() {
+    return {[]() -> Level* { return Scene::create(); }, &Scene::row};
 }
 
-constexpr std::array<std::array<Make, 5>, 4> careerWaves = {{
-    {make<Zone1Wave1Scene>, make<Zone1Wave2Scene>, make<Zone1Wave3Scene>, make<Zone1Wave4Scene>,
-     make<Zone1Wave5Scene>},
-    {make<Zone2Wave1Scene>, make<Zone2Wave2Scene>, make<Zone2Wave3Scene>, make<Zone2Wave4Scene>,
-     make<Zone2Wave5Scene>},
-    {make<Zone3Wave1Scene>, make<Zone3Wave2Scene>, make<Zone3Wave3Scene>, make<Zone3Wave4Scene>,
-     make<Zone3Wave5Scene>},
-    {make<Zone4Wave1Scene>, make<Zone4Wave2Scene>, make<Zone4Wave3Scene>, make<Zone4Wave4Scene>,
-     make<Zone4Wave5Scene>},
+constexpr std::array<std::array<CareerWave, 5>, 4> careerWaves = {{
+    {of<Zone1Wave1Scene>(), of<Zone1Wave2Scene>(), of<Zone1Wave3Scene>(), of<Zone1Wave4Scene>(),
+     of<Zone1Wave5Scene>()},
+    {of<Zone2Wave1Scene>(), of<Zone2Wave2Scene>(), of<Zone2Wave3Scene>(), of<Zone2Wave4Scene>(),
+     of<Zone2Wave5Scene>()},
+    {of<Zone3Wave1Scene>(), of<Zone3Wave2Scene>(), of<Zone3Wave3Scene>(), of<Zone3Wave4Scene>(),
+     of<Zone3Wave5Scene>()},
+    {of<Zone4Wave1Scene>(), of<Zone4Wave2Scene>(), of<Zone4Wave3Scene>(), of<Zone4Wave4Scene>(),
+     of<Zone4Wave5Scene>()},
 }};
+
+CareerWave careerWave(int zone, int wave) {
+    if (zone == 4) return of<Zone5Wave1Scene>();
+    if (zone >= 0 && zone < 4 && wave >= 0 && wave < 5) return careerWaves[zone][wave];
+    return of<Zone1Wave1Scene>();
+}
 
 } // namespace
 
 Level* LevelSceneFactory::createLevel(int zone, int wave) {
-    Make maker = make<Zone1Wave1Scene>;
-    if (zone == 4)
-        maker = make<Zone5Wave1Scene>;
-    else if (zone >= 0 && zone < 4 && wave >= 0 && wave < 5)
-        maker = careerWaves[zone][wave];
-    return maker();
+    return careerWave(zone, wave).make();
+}
+
+const char* LevelSceneFactory::musicOf(int zone, int wave) {
+    return careerWave(zone, wave).row->music;
 }
 
 engine::Scene* LevelSceneFactory::getLevelScene(int zone, int wave) {

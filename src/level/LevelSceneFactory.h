@@ -11,4 +11,6 @@ public:
     static engine::Scene* getLevelScene(int zone, int wave);
     // The wave's root layer alone.
     static class Level* createLevel(int zone, int wave);
+    // The music the wave plays, for the same pair.
+    static const char* musicOf(int zone, int wave);
 };

@@ -1,5 +1,6 @@
 #include "menus/CutsceneScene.h"
 
+#include "app/ArrivalWait.h"
 #include "level/LevelSceneFactory.h"
 #include "level/PlayAssets.h"
 #include "menus/CreditsScene.h"
@@ -25,7 +26,8 @@ int zoneIndex(int zone) {
 void showCutsceneScreen(int type) {
     Audio::stopBackground();
     CutsceneScene::cutsceneType = type;
-    KMenu::showScreen(CutsceneScene::create());
+    ArrivalWait::whenHere({std::string(CutsceneScene::dueVideo()) + ".mp4"},
+                          [] { KMenu::showScreen(CutsceneScene::create()); });
 }
 
 } // namespace
@@ -47,15 +49,18 @@ void CutsceneScene::playExitCutscene() {
     showCutsceneScreen(CUTSCENE_TYPE_EXIT);
 }
 
+const char* CutsceneScene::dueVideo() {
+    return cutsceneType == CUTSCENE_TYPE_ENTRY
+               ? entryCutscenes[zoneIndex(GameState::getInstance()->currentZone)]
+               : exitCutscenes[zoneIndex(previousLevel)];
+}
+
 void CutsceneScene::onCreate() {
     cutsceneFinishedFlag = false;
     scheduleUpdate();
-    const GameState* state = GameState::getInstance();
-    const char* video = cutsceneType == CUTSCENE_TYPE_ENTRY
-                            ? entryCutscenes[zoneIndex(state->currentZone)]
-                            : exitCutscenes[zoneIndex(previousLevel)];
-    CutsceneManager::playCutscene(video, "mp4", this);
+    CutsceneManager::playCutscene(dueVideo(), "mp4", this);
     // The wave that follows, straight away or after the mid-wave screen.
+    const GameState* state = GameState::getInstance();
     PlayAssets::prepareForWave(state->currentZone, state->currentWave);
 }
 

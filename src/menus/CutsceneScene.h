@@ -29,6 +29,8 @@ public:
 
     static void playEntryCutscene();
     static void playExitCutscene();
+    // The video the next cutscene screen plays (by cutsceneType and previousLevel).
+    static const char* dueVideo();
 
     // The video ended (from the platform); only sets the flag.
     void cutsceneFinished() override;

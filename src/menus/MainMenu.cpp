@@ -50,7 +50,7 @@ engine::Scene* MainMenu::createScene() {
 void MainMenu::onCreate() {
     GameState* state = GameState::getInstance();
     prevMenuType = KMENU_CAREER;
-    state->gameMode = 0;
+    state->gameMode = GameState::MODE_CAREER;
     state->runWeaponId = state->tomSelectedWeaponId;
     // A player who had the pistol in hand keeps it.
     if (state->equippedWeaponId != 0) state->equippedWeaponId = state->tomSelectedWeaponId;
@@ -76,6 +76,7 @@ void MainMenu::onCreate() {
         engine::Menu* menu = engine::Menu::create();
         if (mapItem != nullptr && menu != nullptr) {
             mapItem->setTag(TAG_MAP);
+            mapItem->setName("map");
             mapItem->setAnchorPoint({0, 0});
             mapItem->setPosition(mapSignPosition);
             menu->addItem(mapItem);

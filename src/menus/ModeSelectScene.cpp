@@ -1,5 +1,7 @@
 #include "menus/ModeSelectScene.h"
 
+#include "app/ArrivalWait.h"
+#include "app/Screens.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
@@ -79,8 +81,13 @@ void ModeSelectScene::onCreate() {
     }
 
     addScenery(visible);
-    float band = (h - VisualConstants::gameHeight) / 2 + letterboxOverlap;
-    addBlackFill({0, 1}, {0, h}, {VisualConstants::gameWidth, band}, letterboxZOrder);
+    // The street is drawn a bar's height low, so above its roofs the screen's top would stay
+    // empty: the city's skyline fills it rather than a black band.
+    if (engine::Sprite* skyline = menuPicture("menu_careerMenu", "background")) {
+        skyline->setAnchorPoint({0, 1});
+        skyline->setPosition(0, h);
+        addChild(skyline, skylineZOrder);
+    }
     if (engine::FilledRect* dimming = addBlackFill({0, 0}, {0, 0}, visible, dimmingZOrder))
         dimming->setOpacity(dimmingOpacity);
 
@@ -152,16 +159,16 @@ void ModeSelectScene::cutsceneFinished() {
 void ModeSelectScene::survivalPressed() {
     Audio::stopBackground();
     Audio::play("sfx_modeselect_survival.m4a", Audio::backgroundBaseVolume);
-    showScreen(SurvivalScene::create());
+    ArrivalWait::whenHere({Screens::menusPartFile}, [] { showScreen(SurvivalScene::create()); });
 }
 
 void ModeSelectScene::careerPressed() {
     Audio::stopBackground();
     Audio::play("sfx_modeselect_career.m4a", Audio::backgroundBaseVolume);
-    showScreen(MainMenu::create());
+    ArrivalWait::whenHere({Screens::menusPartFile}, [] { showScreen(MainMenu::create()); });
 }
 
 void ModeSelectScene::optionsPressed() {
     Audio::playMenuSfx("sfx_options_eraseConfirm.m4a");
-    showScreen(OptionsScene::create());
+    ArrivalWait::whenHere({Screens::menusPartFile}, [] { showScreen(OptionsScene::create()); });
 }

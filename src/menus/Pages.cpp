@@ -51,7 +51,7 @@ const char* const photos[] = {"allyStorePhotoRenegade",   "allyStorePhotoSniper"
                               "allyStorePhotoSoldier",    "allyStorePhotoMrsJohnson"};
 
 bool inSurvival() {
-    return GameState::getInstance()->gameMode == 1;
+    return GameState::getInstance()->gameMode == GameState::MODE_SURVIVAL;
 }
 
 // Hire lines are not rate-limited: the player asked for them.
@@ -156,6 +156,8 @@ void Pages::postConstruct() {
         previousArrow->setPosition(previousArrowPosition);
         previousArrow->getGameSprite()->setFlippedX(true);
         previousArrow->getGameSprite()->setCollisionBox({-20, 0, 55, 42});
+        // Its touch area reaches over the left end of the hire button.
+        previousArrow->allowOverlapWith(hireButton);
     }
     configureAllyTypeToDisplay(allyTypeToShow);
     scheduleUpdate();

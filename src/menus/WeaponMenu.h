@@ -24,6 +24,8 @@ public:
     static constexpr engine::Vec2 magBarPosition{125, 23};
     static constexpr engine::Vec2 reloadBarPosition{125, 8};
     static constexpr engine::Vec2 weaponLabelPosition{111, 65};
+    static constexpr float labelMaxWidth = 320;
+    static constexpr float labelRightMargin = 4;
     static constexpr int barSegments = 33;
     static constexpr float barSegmentWidth = 3;
     static constexpr float barWidth = barSegments * barSegmentWidth;
@@ -43,7 +45,6 @@ public:
 
     void setSelectedWeapon(int id);
     int getSelectedWeapon() const { return selectedWeapon; }
-    int getWeaponOnEntry() const { return weaponOnEntry; }
 
     void usePressed();
     void buyAmmoPressed();
@@ -60,7 +61,6 @@ public:
     Button* getAmmoButton() const { return ammoButton; }
     Button* getBackButton() const override { return backButton; }
     engine::Label* getLabel() const { return label; }
-    TileBackground* getRack() const { return rack; }
     const std::vector<WeaponButton*>& getWeaponButtons() const { return buttons; }
     int visibleSegments() const;
 

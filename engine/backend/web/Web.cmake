@@ -1,12 +1,8 @@
 # The browser build's libraries come from the prefix tools/web-libs builds; they stand in under
 # the names the desktop build finds them by, so the rest of the build is the same.
 set(PURRZAP_WEB_PREFIX "" CACHE PATH "Web libraries built by tools/web-libs")
-set(PURRZAP_WEB_ASSETS "" CACHE PATH "The asset pack built by the desktop build (build/assets)")
 if(NOT EXISTS "${PURRZAP_WEB_PREFIX}/lib/libSDL2.a")
     message(FATAL_ERROR "PURRZAP_WEB_PREFIX must name the prefix tools/web-libs prints")
-endif()
-if(NOT IS_DIRECTORY "${PURRZAP_WEB_ASSETS}")
-    message(FATAL_ERROR "PURRZAP_WEB_ASSETS must name the built asset pack")
 endif()
 set(web_lib ${PURRZAP_WEB_PREFIX}/lib)
 
@@ -23,12 +19,11 @@ add_library(pugixml::pugixml INTERFACE IMPORTED)
 target_link_libraries(pugixml::pugixml INTERFACE ${web_lib}/libpugixml.a)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 
-# The host build makes the asset pack; the web build packs it as it is.
+# The host build makes the asset pack; tools/web-site puts it into the parts the page fetches.
 add_custom_target(assets)
 
 set(web_dir ${CMAKE_CURRENT_LIST_DIR})
 set(PURRZAP_WEB_LINK_OPTIONS
-    "SHELL:--preload-file ${PURRZAP_WEB_ASSETS}@/assets"
     "SHELL:--pre-js ${web_dir}/runtime.js"
     -fexceptions
     -lidbfs.js

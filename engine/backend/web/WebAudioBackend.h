@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// Sound through the browser: the page decodes each file once with WebAudio and plays effects
-// with their gain, pitch and pan, and one music track with its own volume, looping and pausing.
-// Decoding is the browser's, so the build carries no decoder of its own.
+// Sound through the browser: the page decodes each effect once with WebAudio and plays it with
+// its gain, pitch and pan; the one music track streams through an audio element, with its own
+// volume, looping and pausing. Decoding is the browser's, so the build carries no decoder of its
+// own.
 class WebAudioBackend final : public AudioBackend {
 public:
     void playMusic(const std::string& path, bool loop) override;

@@ -4,6 +4,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/JavaBridge.h"
 #include "engine/Renderer.h"
 #include "engine/UserDefault.h"
@@ -44,6 +45,19 @@ EM_JS(void, webReportTimes, (double stepMs, double drawMs, double steps),
       { Module.purrzap.stats.reportTimes(stepMs, drawMs, steps); });
 EM_JS(void, webFirstFrameShown, (), { Module.purrzap.stats.firstFrame(); });
 EM_JS(void, webVideoHeard, (), { Module.purrzap.video.heard++; });
+EM_JS(void, webEndVideo, (), { Module.purrzap.video.end(); });
+EM_JS(int, webTurnPhone, (), { return Module.purrzap.page.turnPhone ? 1 : 0; });
+EM_JS(int, webTakeBacks, (), { return Module.purrzap.page.takeBacks(); });
+EM_JS(double, webArrival, (const char* name),
+      { return Module.purrzap.parts.arrival(UTF8ToString(name)); });
+EM_JS(void, webReportState, (double width, double height, const char* screen, int paused), {
+    const stats = Module.purrzap.stats;
+    stats.designWidth = width;
+    stats.designHeight = height;
+    stats.screen = UTF8ToString(screen);
+    stats.paused = paused != 0;
+    if (!(stats.screen in stats.screenMs)) stats.screenMs[stats.screen] = performance.now();
+});
 } // namespace
 
 struct WebPlatform::Impl {
@@ -56,7 +70,19 @@ struct WebPlatform::Impl {
     FixedStepClock clock;
     double lastTime = 0;
     bool background = false;
+    // Why the game is in the background: the page is hidden, the phone is upright, or it was
+    // turned sideways again and the game carries on at the next touch.
+    bool hidden = false;
+    bool turned = false;
+    bool awaitingTouch = false;
+    // The rest of a touch that brought the game back is not the game's.
+    bool swallowingTouch = false;
     bool videoPlaying = false;
+    Size knownOutput;
+    // What the page was last told of the running screen.
+    Scene* reportedScene = nullptr;
+    Size reportedDesign;
+    bool reportedPaused = false;
     PointerInput pointer;
     bool firstFrameShown = false;
     Vec2 lastTouch;
@@ -78,6 +104,10 @@ struct WebPlatform::Impl {
     void startVideo(const std::string& path);
     void finishVideo();
     void syncSaveIfFlushed();
+    void followPage();
+    void backPressed();
+    void reportState();
+    void updateBackground();
     void enterBackground();
     void enterForeground();
 };
@@ -138,7 +168,24 @@ void WebPlatform::Impl::enterForeground() {
     app->applicationWillEnterForeground();
 }
 
+void WebPlatform::Impl::updateBackground() {
+    if (hidden || turned || awaitingTouch)
+        enterBackground();
+    else
+        enterForeground();
+}
+
 void WebPlatform::Impl::touch(TouchPhase phase, Vec2 pixel, int id) {
+    if (awaitingTouch && !turned && !hidden && phase == TouchPhase::BEGAN) {
+        awaitingTouch = false;
+        swallowingTouch = true;
+        updateBackground();
+        return;
+    }
+    if (swallowingTouch) {
+        if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) swallowingTouch = false;
+        return;
+    }
     if (background || videoPlaying) return;
     lastTouch = layout().toDesign(pixel);
     Director::getInstance()->getEventDispatcher()->dispatchTouch(phase, lastTouch, id);
@@ -148,11 +195,6 @@ void WebPlatform::Impl::handleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                if (View* view = Director::getInstance()->getView())
-                    view->setFrameSize(outputSize());
-            break;
         case SDL_KEYDOWN:
             // While the video plays the page's own player has the keys.
             if (isBackKeyPress(e) && !background && !videoPlaying) app->applicationBackPressed();
@@ -163,6 +205,52 @@ void WebPlatform::Impl::handleEvents() {
             break;
         }
     }
+}
+
+// The page around the game: its size (the running screen is scaled and bordered again at once,
+// the next one laid out for the new shape), the phone turned upright or back, the back gesture.
+void WebPlatform::Impl::followPage() {
+    Size output = outputSize();
+    if (output.width != knownOutput.width || output.height != knownOutput.height) {
+        knownOutput = output;
+        if (View* view = Director::getInstance()->getView()) {
+            view->setFrameSize(output);
+            app->applicationFrameResized();
+        }
+    }
+    bool upright = webTurnPhone() != 0;
+    if (upright != turned) {
+        turned = upright;
+        // Back on its side, the game waits for a touch to carry on, so the player is ready.
+        if (!upright && background) awaitingTouch = true;
+        updateBackground();
+    }
+    for (int backs = webTakeBacks(); backs > 0; --backs)
+        backPressed();
+}
+
+void WebPlatform::Impl::backPressed() {
+    // The back gesture skips a cutscene, as a tap does; otherwise it is the game's back key.
+    if (videoPlaying) {
+        webEndVideo();
+        return;
+    }
+    if (!background) app->applicationBackPressed();
+}
+
+void WebPlatform::Impl::reportState() {
+    Director* director = Director::getInstance();
+    Scene* scene = director->getRunningScene();
+    Size design = director->getVisibleSize();
+    bool paused = background || app->isPaused();
+    if (scene == reportedScene && design.width == reportedDesign.width &&
+        design.height == reportedDesign.height && paused == reportedPaused)
+        return;
+    reportedScene = scene;
+    reportedDesign = design;
+    reportedPaused = paused;
+    webReportState(design.width, design.height, director->getRunningScreenName().c_str(),
+                   paused ? 1 : 0);
 }
 
 void WebPlatform::Impl::stepWorld(double elapsed) {
@@ -221,6 +309,7 @@ void WebPlatform::Impl::syncSaveIfFlushed() {
 
 void WebPlatform::Impl::frame() {
     handleEvents();
+    followPage();
     if (videoPlaying && webTakeVideoEnded() != 0) finishVideo();
     int shared = webTakeShareResult();
     if (shared > 0) JavaBridge::callNativeMethod("AppActivity", "tweetWasSuccessful");
@@ -234,6 +323,7 @@ void WebPlatform::Impl::frame() {
         Director::getInstance()->endFrame();
     }
     syncSaveIfFlushed();
+    reportState();
     if (timedSteps >= statsEverySteps) {
         webReportTimes(stepMs, drawMs, double(timedSteps));
         stepMs = drawMs = 0;
@@ -265,15 +355,16 @@ int WebPlatform::run(Application& application) {
     p.activity = std::make_unique<DesktopActivity>();
     p.activity->setVideoPlayback([&p](const std::string& path) { p.startVideo(path); });
     p.activity->setSharing([](const std::string& text) { webShare(text.c_str()); });
+    FileUtils::getInstance()->setArrivalCheck(
+        [](const std::string& name) { return float(webArrival(name.c_str())); });
+    p.knownOutput = p.outputSize();
     if (!application.applicationDidFinishLaunching()) return 1;
 
     emscripten_set_visibilitychange_callback(
         &p, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* data) -> EM_BOOL {
             Impl* self = static_cast<Impl*>(data);
-            if (e->hidden)
-                self->enterBackground();
-            else
-                self->enterForeground();
+            self->hidden = e->hidden != 0;
+            self->updateBackground();
             return false;
         });
     p.lastTime = emscripten_get_now();

@@ -6,9 +6,12 @@
 #include "framework/GameArea.h"
 #include "framework/TimeKeeper.h"
 #include "level/EnemySpawner.h"
+#include "menus/KMenu.h"
+#include "menus/MapMenuScene.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/View.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,28 @@ TEST(GameApplicationTest, TheBackgroundStopsTheWaveAndTheMusicAndTheForegroundGo
     for (const engine::AudioCall& call : driver.sounds())
         EXPECT_NE(call.kind, engine::AudioCall::Kind::MUSIC_PLAY) << call.file;
     EXPECT_EQ(spawners.front()->getDistanceTravelled(), distance + 1);
+}
+
+TEST(GameApplicationTest, AReshapedFrameLaysOutTheNextScreenAndTheRunningOneKeepsItsLayout) {
+    // A phone turned from a 4:3 tablet's shape to a 19.5:9 one, and a replay, which keeps the
+    // recorded run's layout whatever shows it.
+    for (bool replay : {false, true}) {
+        HeadlessDriver driver(HeadlessDriver::Options{{1024, 768}, false});
+        GameApplication app([] { return Screens::createLayer("wave:1-1"); });
+        if (replay) app.setLayoutFrameSize({1024, 768});
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        driver.step(2);
+        engine::Director* director = engine::Director::getInstance();
+        ASSERT_EQ(director->getVisibleSize(), engine::Size(320, 220));
+
+        director->getView()->setFrameSize({2532, 1170});
+        app.applicationFrameResized();
+        driver.step(30);
+        EXPECT_EQ(director->getVisibleSize(), engine::Size(320, 220)) << "the wave is not rebuilt";
+        KMenu::showScreen(MapMenuScene::create());
+        driver.step();
+        EXPECT_EQ(director->getVisibleSize(), engine::Size(320, replay ? 220 : 180)) << replay;
+    }
 }
 
 } // namespace

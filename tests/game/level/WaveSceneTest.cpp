@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ TEST_P(EveryWave, BuildsAndPlaysTwentySecondsWithEveryAssetInPlace) {
     driver.runScene(LevelSceneFactory::getLevelScene(w.zone, w.wave));
     EXPECT_EQ(RunReport::runningScreenName(), w.screen);
     EXPECT_EQ(GameState::getInstance()->scrollSpeed, 1.0f);
+    // Where the pack comes in parts, the wave waits for the part holding the music it plays.
+    auto music = std::find_if(driver.sounds().begin(), driver.sounds().end(), [](const auto& c) {
+        return c.kind == engine::AudioCall::Kind::MUSIC_PLAY;
+    });
+    ASSERT_NE(music, driver.sounds().end());
+    EXPECT_EQ(music->file, LevelSceneFactory::musicOf(w.zone, w.wave));
     driver.step(1200);
     EXPECT_TRUE(engine::FileUtils::getInstance()->getMissing().empty())
         << engine::FileUtils::getInstance()->getMissing().front();
