@@ -126,7 +126,8 @@ void FontFace::load(uint32_t codepoint, Glyph& g) {
         const auto* rows = static_cast<const uint8_t*>(alone->pixels);
         for (int y = 0; y < alone->h; ++y)
             for (int x = 0; x < alone->w; ++x)
-                g.mask[static_cast<std::size_t>(y * alone->w + x)] =
+                g.mask[static_cast<std::size_t>(y) * static_cast<std::size_t>(alone->w) +
+                       static_cast<std::size_t>(x)] =
                     rows[static_cast<std::ptrdiff_t>(y) * alone->pitch + x] != 0 ? 1 : 0;
         SDL_UnlockSurface(alone);
     }
@@ -169,7 +170,10 @@ void FontFace::drawLine(std::string_view text, uint32_t* pixels, int pitch, int 
         int gy = y + (startY - g.pictureTop) * scale;
         for (int my = 0; my < g.maskHeight; ++my)
             for (int mx = 0; mx < g.maskWidth; ++mx) {
-                if (g.mask[static_cast<std::size_t>(my * g.maskWidth + mx)] == 0) continue;
+                std::size_t at =
+                    static_cast<std::size_t>(my) * static_cast<std::size_t>(g.maskWidth) +
+                    static_cast<std::size_t>(mx);
+                if (g.mask[at] == 0) continue;
                 for (int sy = 0; sy < scale; ++sy) {
                     int py = gy + my * scale + sy;
                     if (py < 0 || py >= height) continue;

@@ -17,7 +17,7 @@ class Preparation {
 public:
     // About a millisecond and a half of decoding on a desktop machine; the largest sheets take a
     // dozen frames.
-    static constexpr long pixelsPerFrame = 128 * 1024;
+    static constexpr long pixelsPerFrame = 128L * 1024;
 
     // Sheets and sounds held ready for the whole run, ahead of anything asked for later: frames
     // the sprite-frame cache drops come back from the pixels held here, not from their files.

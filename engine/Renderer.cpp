@@ -59,7 +59,7 @@ struct Renderer::Regions {
     static constexpr uint64_t framesKept = 300;
     // Room for the copies a run keeps, and for a band of one, made at once.
     static constexpr std::size_t room = 128;
-    static constexpr std::size_t bandRoom = 128 * 1024;
+    static constexpr std::size_t bandRoom = std::size_t{128} * 1024;
     std::vector<Region> regions;
     // One band of a copy, mirrored, on its way to the copy.
     std::vector<uint32_t> band;
@@ -291,15 +291,15 @@ bool Renderer::sameAsBefore(const Call& call, std::size_t index) const {
                a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
                a.color.a == b.color.a;
     };
-    return std::equal(now.vertices.begin() + static_cast<std::ptrdiff_t>(call.firstVertex),
-                      now.vertices.begin() +
-                          static_cast<std::ptrdiff_t>(call.firstVertex + call.vertexCount),
-                      before.vertices.begin() + static_cast<std::ptrdiff_t>(old.firstVertex),
-                      sameVertex) &&
-           std::equal(now.indices.begin() + static_cast<std::ptrdiff_t>(call.firstIndex),
-                      now.indices.begin() +
-                          static_cast<std::ptrdiff_t>(call.firstIndex + call.indexCount),
-                      before.indices.begin() + static_cast<std::ptrdiff_t>(old.firstIndex));
+    auto at = [](auto& list, uint32_t index) {
+        return list.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    return std::equal(at(now.vertices, call.firstVertex),
+                      at(now.vertices, call.firstVertex) + call.vertexCount,
+                      at(before.vertices, old.firstVertex), sameVertex) &&
+           std::equal(at(now.indices, call.firstIndex),
+                      at(now.indices, call.firstIndex) + call.indexCount,
+                      at(before.indices, old.firstIndex));
 }
 
 Renderer::Call& Renderer::newCall(Call::Kind kind) {
