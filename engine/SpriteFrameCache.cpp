@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/FileUtils.h"
+#include "engine/OneLine.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
@@ -12,9 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace engine {
@@ -22,6 +21,9 @@ namespace engine {
 namespace {
 
 SpriteFrameCache* instance = nullptr;
+
+// A packer's sheet of thousands of frames is a few hundred kilobytes.
+constexpr std::size_t largestSheet = 16 * 1024 * 1024;
 
 std::string sheetFileName(const std::string& name) {
     const std::string ext = ".plist";
@@ -167,7 +169,7 @@ std::string parseSheet(const std::string& xml, ParsedSheet& sheet) {
 }
 
 void reportBadSheet(const std::string& sheet, const std::string& problem) {
-    std::fprintf(stderr, "purrzap: sheet \"%s\": %s\n", sheet.c_str(), problem.c_str());
+    sayLine("sheet \"" + sheet + "\": " + problem);
 }
 
 } // namespace
@@ -206,15 +208,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         FileUtils::getInstance()->reportMissing("sheet", file);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    std::string problem;
+    if (!FileUtils::readFile(path, largestSheet, text, problem)) {
         failedSheets.insert(file);
-        reportBadSheet(file, "cannot be read");
+        reportBadSheet(file, problem);
         return false;
     }
-    if (!addSheet(text.str(), file)) {
+    if (!addSheet(text, file)) {
         failedSheets.insert(file);
         return false;
     }
