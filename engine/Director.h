@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 class Scene;
 
@@ -32,6 +33,10 @@ public:
     // Takes effect at the start of the next frame; the old scene stays valid until then.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene; }
+    // A node drawn over every scene, whichever runs: a notice that holds for the whole run
+    // (retained; nullptr for none).
+    void setOverlay(Node* node);
+    Node* getOverlay() const { return overlay; }
     // Called after every change of the running scene (for traces and reports).
     void setSceneChangeObserver(std::function<void(Scene*)> observer) {
         sceneObserver = std::move(observer);
@@ -75,6 +80,7 @@ private:
     View* view = nullptr;
     Scene* runningScene = nullptr;
     Scene* nextScene = nullptr;
+    Node* overlay = nullptr;
     std::function<void(Scene*)> sceneObserver;
     double animationInterval = 1.0 / 60;
     bool animating = true;

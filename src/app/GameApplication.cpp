@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/CutsceneManager.h"
+#include "app/SavingOffNotice.h"
 #include "app/Screens.h"
 #include "framework/VisualConstants.h"
 #include "level/Level.h"
@@ -49,6 +50,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         return false;
     }
     director->runWithScene(Screens::sceneWithLayer(layer));
+    SavingOffNotice::showIfSavingIsOff();
     return true;
 }
 

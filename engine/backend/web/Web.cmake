@@ -30,6 +30,7 @@ set(web_dir ${CMAKE_CURRENT_LIST_DIR})
 set(PURRZAP_WEB_LINK_OPTIONS
     "SHELL:--preload-file ${PURRZAP_WEB_ASSETS}@/assets"
     "SHELL:--pre-js ${web_dir}/runtime.js"
+    "SHELL:--pre-js ${web_dir}/saveLock.js"
     -fexceptions
     -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1

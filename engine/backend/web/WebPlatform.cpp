@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/web/WebAudioBackend.h"
+#include "engine/backend/web/WebSaveLock.h"
 #include "engine/desktop/DesktopActivity.h"
 
 #include <SDL.h>
@@ -265,6 +266,7 @@ int WebPlatform::run(Application& application) {
     p.activity = std::make_unique<DesktopActivity>();
     p.activity->setVideoPlayback([&p](const std::string& path) { p.startVideo(path); });
     p.activity->setSharing([](const std::string& text) { webShare(text.c_str()); });
+    WebSaveLock::stopSavingIfHeldElsewhere();
     if (!application.applicationDidFinishLaunching()) return 1;
 
     emscripten_set_visibilitychange_callback(
