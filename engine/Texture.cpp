@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/ImageSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -52,6 +53,11 @@ Texture::~Texture() {
 bool Texture::loadPixels() {
     if (surface != nullptr) return true;
     if (loadFailed || path.empty()) return false;
+    if (std::string problem = ImageSize::check(path); !problem.empty()) {
+        loadFailed = true;
+        FileUtils::getInstance()->reportBroken("image", name, problem);
+        return false;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
         loadFailed = true;
