@@ -25,6 +25,7 @@ HeadlessDriver::HeadlessDriver(Options options)
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setSearchPaths({PURRZAP_ASSET_DIR});
     files->clearMissing();
+    engine::AudioEngine::getInstance()->setRecording(true);
     engine::AudioEngine::getInstance()->clearRecordedCalls();
     // As the native entry does at launch: the video's end reaches the screen that asked.
     CutsceneManager::registerNativeEntries();

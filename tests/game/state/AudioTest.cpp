@@ -16,6 +16,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Audio::resetVolumeLevels();
+        engine::AudioEngine::getInstance()->setRecording(true);
         engine::AudioEngine::getInstance()->stopBackgroundMusic();
         engine::AudioEngine::getInstance()->clearRecordedCalls();
     }
