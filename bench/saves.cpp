@@ -1,7 +1,10 @@
 // What a save costs the frame that makes it: GameState::save() with the whole career's keys, into
 // a save folder on the disk the benchmark runs from (not a memory-backed one, so the sync is
 // real). Between saves the store is given time to finish, as it has in play, where saves come
-// seconds apart; that wait is not timed.
+// seconds apart; that wait is not timed. Then what a save of many keys costs a recording: its
+// first line made from the store at the start of a run, and read again by a replay.
+#include "harness/Recording.h"
+#include "harness/RunRecorder.h"
 #include "state/GameState.h"
 
 #include "engine/UserDefault.h"
@@ -47,9 +50,9 @@ void saveOnTheMainThread(benchmark::State& state) {
         ++game->money;
         auto start = std::chrono::steady_clock::now();
         game->save();
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() -
-                                                               start)
-                         .count());
+        us.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
         state.PauseTiming();
         engine::UserDefault::getInstance()->finishWrites();
         state.ResumeTiming();
@@ -63,8 +66,41 @@ void saveOnTheMainThread(benchmark::State& state) {
     state.counters["max_us"] = us.back();
 }
 
+// A store of `keys` keys, as a save a later version wrote would load.
+void fillStore(int keys) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    for (int k = 0; k < keys; ++k)
+        store->setIntegerForKey("later" + std::to_string(k), k % 5);
+}
+
+void recordingHeaderFromTheStore(benchmark::State& state) {
+    SaveFolder folder;
+    fillStore(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunRecorder::saveFromStore());
+}
+
+void recordingHeaderRead(benchmark::State& state) {
+    SaveFolder folder;
+    fillStore(static_cast<int>(state.range(0)));
+    Recording recording;
+    recording.build = Recording::thisBuild();
+    recording.start = "title";
+    recording.frameSize = engine::Size(1920, 1080);
+    recording.save = RunRecorder::saveFromStore();
+    std::string text = recording.toText();
+    for (auto _ : state) {
+        Recording back;
+        std::string error;
+        if (!Recording::parse(text, "bench", back, error)) state.SkipWithError(error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 } // namespace
 
 BENCHMARK(saveOnTheMainThread)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(recordingHeaderFromTheStore)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(recordingHeaderRead)->Arg(40000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

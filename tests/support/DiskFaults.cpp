@@ -38,8 +38,9 @@ int failureFor(int fd, DiskFaults::Step step) {
     if (length <= 0) return 0;
     path[length] = '\0';
     std::size_t folder = p.folder.size();
-    bool inside = std::strncmp(path, p.folder.c_str(), folder) == 0 &&
-                  (path[folder] == '/' || (path[folder] == '\0' && step == DiskFaults::Step::FOLDER_SYNC));
+    bool inside =
+        std::strncmp(path, p.folder.c_str(), folder) == 0 &&
+        (path[folder] == '/' || (path[folder] == '\0' && step == DiskFaults::Step::FOLDER_SYNC));
     if (!inside) return 0;
     struct stat info;
     if (step != DiskFaults::Step::WRITE &&

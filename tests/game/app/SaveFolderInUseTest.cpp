@@ -11,6 +11,7 @@
 #include "engine/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -82,8 +83,8 @@ protected:
 TEST_F(SaveFolderInUseTest, HeadlessASecondCopySaysTheFolderIsInUseAndExitsWith1) {
     const std::string kept = R"({"saveFormatVersion": 1.0, "money": 40})";
     std::ofstream(save / "save.json") << kept;
-    const std::string args = "--headless --start wave:1-1 --frames 30 --save-dir " +
-                             save.string() + " --trace " + (dir / "trace.jsonl").string();
+    const std::string args = "--headless --start wave:1-1 --frames 30 --save-dir " + save.string() +
+                             " --trace " + (dir / "trace.jsonl").string();
     {
         OtherCopy first(save);
         ASSERT_GE(first.fd, 0);
@@ -101,9 +102,9 @@ TEST_F(SaveFolderInUseTest, HeadlessASecondCopySaysTheFolderIsInUseAndExitsWith1
 
 TEST_F(SaveFolderInUseTest, ACopyKilledWhilePlayingLeavesTheFolderFree) {
     std::string saveDir = save.string();
-    std::vector<std::string> argv{PURRZAP_BINARY, "--headless", "--start",   "wave:1-1",
-                                  "--autoplay",   "--frames",   "100000000", "--save-dir",
-                                  saveDir};
+    std::vector<std::string> argv{PURRZAP_BINARY, "--headless", "--start",
+                                  "wave:1-1",     "--autoplay", "--frames",
+                                  "100000000",    "--save-dir", saveDir};
     std::vector<char*> args;
     for (std::string& a : argv)
         args.push_back(a.data());
@@ -140,7 +141,7 @@ TEST_F(SaveFolderInUseTest, ManyCopiesAtOnceNeverWriteOverEachOther) {
     for (int i = 0; i < copies; ++i)
         runs.emplace_back([&, i] {
             outcomes[i] = GameProcess::run(
-                "--headless --start wave:1-1 --autoplay --seed 3 --frames 4000 --save-dir " +
+                "--headless --start wave:1-1 --autoplay --seed 3 --frames 12000 --save-dir " +
                 save.string());
         });
     for (std::thread& run : runs)
@@ -161,6 +162,31 @@ TEST_F(SaveFolderInUseTest, ManyCopiesAtOnceNeverWriteOverEachOther) {
         "--headless --start wave:1-1 --frames 2 --report - --save-dir " + save.string());
     EXPECT_EQ(after.exitCode, 0) << after.out;
     EXPECT_EQ(after.out.find("purrzap:"), std::string::npos) << after.out;
+}
+
+// The game hands its saves to a writer and plays on; a save made on the run's last frame still
+// lands before the game exits.
+TEST_F(SaveFolderInUseTest, TheSaveOfTheLastFrameLandsBeforeTheGameExits) {
+    const std::string run = "--headless --start wave:1-1 --autoplay --seed 3 --report - ";
+    GameProcess::Outcome scout =
+        GameProcess::run(run + "--frames 4000 --save-dir " + (dir / "scout").string() +
+                         " --trace " + (dir / "trace.jsonl").string());
+    ASSERT_EQ(scout.exitCode, 0) << scout.out;
+    long saveFrame = -1;
+    std::ifstream trace(dir / "trace.jsonl");
+    for (std::string line; std::getline(trace, line) && saveFrame < 0;) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "save") saveFrame = event["frame"].get<long>();
+    }
+    ASSERT_GT(saveFrame, 0);
+    GameProcess::Outcome last = GameProcess::run(run + "--frames " + std::to_string(saveFrame) +
+                                                 " --save-dir " + save.string());
+    ASSERT_EQ(last.exitCode, 0) << last.out;
+    nlohmann::json report = nlohmann::json::parse(last.out.substr(last.out.find('{')));
+    EXPECT_EQ(report["saves"], 1);
+    nlohmann::json saved = nlohmann::json::parse(slurp(save / "save.json"));
+    EXPECT_EQ(saved["money"], report["state"]["money"]);
+    EXPECT_GT(saved["money"].get<int>(), 0);
 }
 
 // In the window the second copy plays: every screen says it does not save, and it does not.

@@ -201,6 +201,31 @@ TEST_F(ReplayTest, AReplayNeverReadsOrWritesThePlayersSaveFiles) {
     EXPECT_EQ(slurp(dir / "recorded.json"), slurp(dir / "replayed.json"));
 }
 
+// A save of tens of thousands of keys (a later version's, say) neither slows the start of a
+// recorded run nor changes its replay: the recording carries every key, and the replay plays
+// from them.
+TEST_F(ReplayTest, ARunRecordedOnASaveOfManyKeysReplaysFromThem) {
+    std::string save = R"({"saveFormatVersion": 1.0, "money": 400)";
+    for (int k = 0; k < 80000; ++k)
+        save += ", \"later" + std::to_string(k) + "\": " + std::to_string(k % 5);
+    std::ofstream(dir / "save" / "save.json") << save << "}";
+    GameProcess::Outcome recorded =
+        GameProcess::run("--headless --start wave:1-1 --seed 3 --frames 30 --save-dir " +
+                         (dir / "save").string() + " --record " + (dir / "run.jsonl").string() +
+                         " --report " + (dir / "recorded.json").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    Recording kept;
+    std::string error;
+    ASSERT_TRUE(Recording::read((dir / "run.jsonl").string(), kept, error)) << error;
+    EXPECT_EQ(kept.save.size(), 80002u);
+    EXPECT_EQ(kept.save["later79999"], 79999 % 5);
+    GameProcess::Outcome replayed =
+        GameProcess::run("--headless --replay " + (dir / "run.jsonl").string() + " --report " +
+                         (dir / "replayed.json").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
+    EXPECT_EQ(slurp(dir / "recorded.json"), slurp(dir / "replayed.json"));
+}
+
 // A run that never reaches its end (here killed, as a crash would end it) keeps every input up to
 // then, and its replay plays the same events on until a while after the last of them.
 TEST_F(ReplayTest, ARunCutShortKeepsItsInputsAndReplaysToTheSameEvents) {
