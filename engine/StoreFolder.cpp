@@ -343,7 +343,8 @@ void StoreFolder::removeLeftovers() const {
         for (const std::string& start :
              {save + saveTemporary, save + backupTemporary, save + ".tmp", save + ".bak.tmp"}) {
             bool fixedName = start.back() != '.';
-            if (fixedName ? name == start : name.rfind(start, 0) == 0) leftovers.push_back(it->path());
+            if (fixedName ? name == start : name.rfind(start, 0) == 0)
+                leftovers.push_back(it->path());
         }
     }
     for (const fs::path& leftover : leftovers) {

@@ -15,10 +15,11 @@ namespace engine {
 
 // Writes the store's files away from the game's thread, so that no frame waits for the disk: the
 // game hands over a copy of the values and goes on, and the text is made and written here (the
-// game itself still runs on one thread; this one only writes files). Saves land in the order they were handed over: one handed over
-// while another is being written waits, and a newer one takes its place (it holds everything the
-// waiting one held). Files to be kept beside the save are all written, each before the save that
-// came with it. In the browser, which has no threads here, each is written as it is handed over.
+// game itself still runs on one thread; this one only writes files). Saves land in the order they
+// were handed over: one handed over while another is being written waits, and a newer one takes its
+// place (it holds everything the waiting one held). Files to be kept beside the save are all
+// written, each before the save that came with it. In the browser, which has no threads here, each
+// is written as it is handed over.
 class StoreWriter final {
 public:
     // A file to keep beside the save; `line` is said with the name the file got after it.

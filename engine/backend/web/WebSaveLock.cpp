@@ -7,9 +7,8 @@
 namespace engine {
 
 namespace {
-EM_JS(int, webSaveLockHeld, (), {
-    return Module.purrzapSaveLock && !Module.purrzapSaveLock.held ? 0 : 1;
-});
+EM_JS(int, webSaveLockHeld, (),
+      { return Module.purrzapSaveLock && !Module.purrzapSaveLock.held ? 0 : 1; });
 } // namespace
 
 void WebSaveLock::stopSavingIfHeldElsewhere() {
