@@ -36,7 +36,6 @@ const std::string& NoticeLine::getText() const {
 
 void NoticeLine::draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) {
     float width = engine::Director::getInstance()->getVisibleSize().width;
-    renderer.drawRect(
-        engine::Rect(-getPositionX(), -bandHalfHeight, width, 2 * bandHalfHeight), band,
-        nodeToWorld);
+    renderer.drawRect(engine::Rect(-getPositionX(), -bandHalfHeight, width, 2 * bandHalfHeight),
+                      band, nodeToWorld);
 }

@@ -31,6 +31,5 @@ public:
     void draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) override;
 
 private:
-
     engine::Label* label = nullptr; // child, not owned
 };
