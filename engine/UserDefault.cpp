@@ -4,13 +4,13 @@
 #include "engine/StoreFile.h"
 #include "engine/StoreFolder.h"
 #include "engine/StoreWriter.h"
+#include "engine/UserFolders.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
-#include <pwd.h>
 #include <unistd.h>
 
 namespace engine {
@@ -88,20 +88,8 @@ std::string UserDefault::getStoreDirectory() {
 }
 
 std::string UserDefault::defaultStoreDirectory() {
-    // Relative values of these variables are to be ignored, as for any other program.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') {
-        return std::string(dataHome) + "/purrzap";
-    }
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0') {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] == '\0') {
-        return ".purrzap";
-    }
-    return std::string(home) + "/.local/share/purrzap";
+    std::string folder = userDataFolder();
+    return folder.empty() ? ".purrzap" : folder;
 }
 
 UserDefault::Claim UserDefault::claimStoreDirectory(std::string& problem) {

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     case CommandLine::Result::HELP:
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
+    case CommandLine::Result::VERSION:
+        std::printf("purrzap %s\n", CommandLine::version().c_str());
+        return 0;
     case CommandLine::Result::ERROR:
         std::fprintf(stderr, "purrzap: %s\n", error.c_str());
         return GameRun::exitBadUsage;

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifndef PURRZAP_VERSION
+#define PURRZAP_VERSION "unknown"
+#endif
+
 namespace {
 
 bool parseLong(const std::string& text, long& out) {
@@ -35,6 +39,10 @@ std::string CommandLine::quoted(const std::string& text) {
     return "'" + engine::oneLine(text) + "'";
 }
 
+std::string CommandLine::version() {
+    return PURRZAP_VERSION;
+}
+
 std::string CommandLine::usage() {
     return std::string(
                "usage: purrzap [--fullscreen] [--scale N] [--frame-size WxH] [--save-dir DIR]\n"
@@ -42,7 +50,7 @@ std::string CommandLine::usage() {
                "N]\n"
                "               [--autoplay] [--invincible] [--screenshot FILE] [--report FILE|-]\n"
                "               [--trace FILE] [--record FILE] [--replay FILE] [--profile]\n"
-               "               [--strict-assets] [--help]\n"
+               "               [--strict-assets] [--help] [--version]\n"
                "SCREEN: ") +
            Screens::names() + " (wave:Z-W is 1-based; default: title)\n" +
            "  --headless      run without a window or sound device, 60 steps per second of game\n"
@@ -54,7 +62,8 @@ std::string CommandLine::usage() {
            "  --record        write every touch, the seed and the save the run started from\n"
            "  --replay        play a recording again, from its seed, screen and save\n"
            "  --profile       (headless) draw every frame and add its costs to the report\n"
-           "  --strict-assets treat any missing frame, sound or font as a failure\n";
+           "  --strict-assets treat any missing frame, sound or font as a failure\n"
+           "  --version       print the game's name and version\n";
 }
 
 CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, CommandLine& out,
@@ -83,6 +92,8 @@ CommandLine::Result CommandLine::parse(const std::vector<std::string>& args, Com
         if (arg == "--help" || arg == "-h") {
             out.help = true;
             return Result::HELP;
+        } else if (arg == "--version") {
+            return Result::VERSION;
         } else if (arg == "--fullscreen") {
             out.fullscreen = true;
         } else if (arg == "--scale") {

@@ -28,10 +28,12 @@ struct CommandLine {
     bool strictAssets = false;
     bool help = false;
 
-    enum class Result { RUN, HELP, ERROR };
+    enum class Result { RUN, HELP, VERSION, ERROR };
     // On ERROR, `error` holds one line naming the option and the problem.
     static Result parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
     static std::string usage();
+    // This build's version ("0.1.0"): what --version prints and what a recording carries.
+    static std::string version();
     // `text` in single quotes for an error line, control characters escaped so the line stays
     // one line whatever was typed.
     static std::string quoted(const std::string& text);

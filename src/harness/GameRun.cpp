@@ -20,6 +20,7 @@
 #include "engine/FileUtils.h"
 #include "engine/OneLine.h"
 #include "engine/UserDefault.h"
+#include "engine/UserFolders.h"
 #include "engine/View.h"
 #include "engine/WindowPlatform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -48,9 +49,9 @@ std::string executableDir(const char* argv0) {
     return self.parent_path().string();
 }
 
-// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin; in a build folder it is
-// the assets folder beside the binary. Either way it is found from the binary, never from where
-// the game was started.
+// Installed, the pack sits in <prefix>/share/purrzap beside <prefix>/bin (or /usr/games); in a
+// build folder it is the assets folder beside the binary. Either way it is found from the binary,
+// never from where the game was started.
 std::string packDir(const std::string& exeDir) {
     std::error_code ec;
     std::filesystem::path installed =
@@ -127,6 +128,11 @@ makePlatform(const CommandLine& options, const Recording& replayed, std::functio
     if (options.frameSize) settings.windowSize = *options.frameSize;
     settings.fullscreen = options.fullscreen;
     settings.scale = options.scale;
+    // The player's window opens as it was left; a replay's is the recording's.
+    std::string settingsFolder = engine::userConfigFolder();
+    if (options.replay.empty() && !settingsFolder.empty())
+        settings.placementFile = settingsFolder + "/window.json";
+    settings.sizeAsked = options.frameSize.has_value() || options.scale > 0;
     settings.frameLimit = options.frames.value_or(-1);
     settings.screenshotPath = options.screenshot;
     settings.beforeStep = std::move(input);

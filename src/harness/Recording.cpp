@@ -1,5 +1,6 @@
 #include "harness/Recording.h"
 
+#include "app/CommandLine.h"
 #include "app/Screens.h"
 
 #include "engine/FileUtils.h"
@@ -8,10 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
-
-#ifndef PURRZAP_VERSION
-#define PURRZAP_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -233,7 +230,7 @@ bool readInput(const Json& line, long previousFrame, long lastFrame, Recording::
 } // namespace
 
 std::string Recording::thisBuild() {
-    return PURRZAP_VERSION;
+    return CommandLine::version();
 }
 
 bool Recording::parse(const std::string& text, const std::string& name, Recording& out,

@@ -2,6 +2,7 @@
 
 #include "enemies/BossHealthBar.h"
 #include "events/GameEvents.h"
+#include "harness/ScreenLayout.h"
 #include "state/GameState.h"
 #include "survival/SurvivalScoreManager.h"
 
@@ -95,6 +96,7 @@ nlohmann::ordered_json build(long frames) {
         if (t.survivalDeathFrame >= 0) report["survival"]["frameDied"] = t.survivalDeathFrame;
     }
     if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
+    report["layout"] = ScreenLayout::toJson(ScreenLayout::collect());
     for (const Section& section : sections())
         section(report);
     return report;

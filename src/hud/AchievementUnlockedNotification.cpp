@@ -3,6 +3,8 @@
 #include "framework/GameSprite.h"
 #include "hud/Banner.h"
 
+#include "engine/Label.h"
+
 AchievementUnlockedNotification* AchievementUnlockedNotification::create() {
     return engine::createAutoreleased<AchievementUnlockedNotification>();
 }
@@ -16,10 +18,22 @@ AchievementUnlockedNotification::~AchievementUnlockedNotification() {
     }
 }
 
-void AchievementUnlockedNotification::display() {
-    if (AchievementUnlockedNotification* banner =
-            Banner::displayOnce<AchievementUnlockedNotification>(displayed))
-        shown = banner;
+void AchievementUnlockedNotification::display(const std::string& title) {
+    AchievementUnlockedNotification* banner =
+        Banner::displayOnce<AchievementUnlockedNotification>(displayed);
+    if (banner == nullptr) return;
+    shown = banner;
+    if (title.empty()) return;
+    banner->titleLabel = engine::Label::createWithTTF(title, "font_taile.ttf", titleFontSize,
+                                                      engine::TextHAlignment::CENTER);
+    if (banner->titleLabel == nullptr) return;
+    banner->titleLabel->setPosition(titlePosition);
+    banner->addChild(banner->titleLabel, 1);
+}
+
+const std::string& AchievementUnlockedNotification::getTitle() const {
+    static const std::string none;
+    return titleLabel != nullptr ? titleLabel->getString() : none;
 }
 
 void AchievementUnlockedNotification::postConstruct() {

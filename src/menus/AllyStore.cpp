@@ -70,6 +70,9 @@ void AllyStore::onCreate() {
     bioButton = Button::addTo(this, sheet, "allyStoreBioButton", controlsZOrder,
                               [this] { bioButtonPressed(); });
     if (bioButton != nullptr) bioButton->setPosition(bioButtonPosition);
+    // The next-page arrow's touch area reaches a point into the bio button's.
+    if (pages != nullptr && pages->getNextArrow() != nullptr)
+        pages->getNextArrow()->allowOverlapWith(bioButton);
     toggleButton = Button::addTo(this, sheet, "allyStoreHeavyButton", controlsZOrder,
                                  [this] { toggleAllyType(); });
     if (toggleButton != nullptr) toggleButton->setPosition(toggleButtonPosition);

@@ -25,6 +25,7 @@ void Button::show(int newState) {
 }
 
 void Button::setButtonSprite(const std::string& sheet, const std::string& frame) {
+    if (getName() != frame) setName(frame);
     getGameSprite()->setSprite(sheet, frame, 3);
     getGameSprite()->setFps(0);
     show(state);

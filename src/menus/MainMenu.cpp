@@ -76,6 +76,7 @@ void MainMenu::onCreate() {
         engine::Menu* menu = engine::Menu::create();
         if (mapItem != nullptr && menu != nullptr) {
             mapItem->setTag(TAG_MAP);
+            mapItem->setName("map");
             mapItem->setAnchorPoint({0, 0});
             mapItem->setPosition(mapSignPosition);
             menu->addItem(mapItem);

@@ -29,6 +29,8 @@ void MapLevel::setLevelId(int id) {
         sprite->setSprite("menu_map", MapLevelData::mapLevelLockedSprite[id], 1);
         bobSpeed = 0;
     }
+    setName(unlocked ? MapLevelData::mapLevelSprite[id].frames
+                     : MapLevelData::mapLevelLockedSprite[id]);
     float h = engine::Director::getInstance()->getVisibleSize().height;
     basePosition = engine::Vec2(0, h) + MapLevelData::mapLevelPosition[id];
     setPosition(basePosition);

@@ -18,6 +18,7 @@ public:
 
     void setLevelId(int id);
     int getLevelId() const { return levelId; }
+    bool isUnlocked() const { return unlocked; }
     float getBobOffset() const { return bobOffset; }
 
 private:

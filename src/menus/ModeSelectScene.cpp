@@ -88,8 +88,13 @@ void ModeSelectScene::onCreate() {
     }
 
     addScenery(visible);
-    float band = (h - VisualConstants::gameHeight) / 2 + letterboxOverlap;
-    addBlackSprite({0, 1}, {0, h}, {VisualConstants::gameWidth, band}, letterboxZOrder);
+    // The street is drawn a bar's height low, so above its roofs the screen's top would stay
+    // empty: the city's skyline fills it rather than a black band.
+    if (engine::Sprite* skyline = menuPicture("menu_careerMenu", "background")) {
+        skyline->setAnchorPoint({0, 1});
+        skyline->setPosition(0, h);
+        addChild(skyline, skylineZOrder);
+    }
     if (engine::Sprite* dimming = addBlackSprite({0, 0}, {0, 0}, visible, dimmingZOrder))
         dimming->setOpacity(dimmingOpacity);
 

@@ -16,15 +16,13 @@ public:
     static constexpr int logoZOrder = 12000;
     static constexpr int modeButtonZOrder = 11000;
     static constexpr int sceneryZOrder = 3000;
-    static constexpr int letterboxZOrder = 3100;
+    static constexpr int skylineZOrder = 2900;
     static constexpr int dimmingZOrder = 3200;
     static constexpr int optionsTabZOrder = 6000;
     static constexpr int coverZOrder = 9990000;
     static constexpr uint8_t dimmingOpacity = 64;
     // The mode buttons keep this far from the screen's sides.
     static constexpr float buttonMargin = 2;
-    // The letterbox band reaches this far down into the street, under its roofs.
-    static constexpr float letterboxOverlap = 20;
 
     // The splash video has been started in this process.
     static inline bool playedSplash = false;

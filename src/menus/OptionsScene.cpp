@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "framework/GameSprite.h"
+#include "hud/NoticeLine.h"
 #include "menus/Button.h"
 #include "menus/CreditsScene.h"
 #include "menus/MenuPicture.h"
@@ -34,6 +35,9 @@ constexpr engine::Vec2 captionOffset{-25, 3};
 constexpr float captionWidth = 130;
 constexpr int answerZOrder = 1;
 constexpr float answerMargin = 4;
+// The line that confirms a wipe, this far below the top of the screen.
+constexpr const char* wipedText = "Save wiped: a new game starts";
+constexpr float noticeDrop = 16;
 
 } // namespace
 
@@ -174,6 +178,9 @@ void OptionsScene::doWipeSave() {
     GameState::getInstance()->deleteSave();
     Audio::playMenuSfx("sfx_gamestate_erase.m4a");
     confirmationRequested = false;
+    // Nothing else on this screen changes with a wipe, so a line says that it happened.
+    NoticeLine::show(this, wipedText,
+                     engine::Director::getInstance()->getVisibleSize().height - noticeDrop);
 }
 
 void OptionsScene::backPressed() {

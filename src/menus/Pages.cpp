@@ -156,6 +156,8 @@ void Pages::postConstruct() {
         previousArrow->setPosition(previousArrowPosition);
         previousArrow->getGameSprite()->setFlippedX(true);
         previousArrow->getGameSprite()->setCollisionBox({-20, 0, 55, 42});
+        // Its touch area reaches over the left end of the hire button.
+        previousArrow->allowOverlapWith(hireButton);
     }
     configureAllyTypeToDisplay(allyTypeToShow);
     scheduleUpdate();

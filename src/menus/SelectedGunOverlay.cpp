@@ -35,6 +35,9 @@ void SelectedGunOverlay::postConstruct() {
     restPosition = getPosition() + relativePosition[weapon];
     getGameSprite()->setSprite(WeaponData::weaponData[weapon].shopIcon);
     getGameSprite()->setFps(0);
+    // Turned about its middle, so that the gun hangs where its middle is placed.
+    engine::Size size = getGameSprite()->getContentSize();
+    getGameSprite()->setOrigin({size.width / 2, size.height / 2});
     setRotation(hangingRotation);
     setPosition(restPosition);
     scheduleUpdate();

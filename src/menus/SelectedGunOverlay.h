@@ -10,7 +10,7 @@ class GameSprite;
 // the shack's frames into place.
 class SelectedGunOverlay final : public GameObject {
 public:
-    // Where each of Tom's weapons hangs, from the overlay's position, by weapon id.
+    // Where the middle of each of Tom's weapons hangs, from the overlay's position, by weapon id.
     static const std::array<engine::Vec2, 9> relativePosition;
     // The gun's extra offset while the shack shows frame i; out of sight until frame 7.
     static const std::array<engine::Vec2, 12> weaponPositionAtFrame;

@@ -112,7 +112,7 @@ void Slider::update(float) {
 }
 
 bool Slider::onTouchStart(engine::Touch*, engine::Event*) {
-    dragging = true;
+    if (touchEnabled) dragging = true;
     return false;
 }
 

@@ -37,6 +37,9 @@ public:
     void setDiscreteValue(int index);
 
     bool isDragging() const { return dragging; }
+    // Off, a touch on the slider does not take the knob (a panel lies over it).
+    void setTouchEnabled(bool on) { touchEnabled = on; }
+    bool isTouchEnabled() const { return touchEnabled; }
     engine::Sprite* getKnob() const { return knob; }
 
 private:
@@ -44,6 +47,7 @@ private:
     void updateTouchArea();
 
     bool dragging = false;
+    bool touchEnabled = true;
     bool continuous = false;
     int numberOfDiscretePoints = 2;
     float width = 100;

@@ -143,8 +143,17 @@ void SurvivalScene::onCreate() {
 }
 
 void SurvivalScene::update(float) {
-    if (slider != nullptr) difficultyLevel = slider->getDiscreteValue();
+    // The achievement box, while it is up, lies over the go and gun buttons and the slider: a
+    // touch on the box must not start a run or change the difficulty under it.
+    bool boxUp = AchievementInfoBox::getDisplay() || AchievementInfoBox::midTransition;
+    goEnabled = !boxUp;
+    if (slider != nullptr) {
+        difficultyLevel = slider->getDiscreteValue();
+        slider->setTouchEnabled(!boxUp);
+    }
     if (goButton != nullptr) goButton->setEnabled(goEnabled);
+    if (gunButton != nullptr)
+        gunButton->setEnabled(!boxUp && GameState::getInstance()->survivalCharacterId == 0);
 }
 
 void SurvivalScene::goPressed() {

@@ -31,6 +31,7 @@ void WeaponButton::setWeaponId(int id) {
     weaponId = id;
     const WeaponData& weapon = WeaponData::weaponData[static_cast<std::size_t>(id)];
     getGameSprite()->setSprite(weapon.shopIcon);
+    setName(std::string(weapon.shopIcon.baseName));
     if (outline != nullptr) {
         outline->setSprite(weapon.shopSelectedOutline);
         outline->setFps(outlineFps);

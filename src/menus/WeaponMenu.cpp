@@ -149,8 +149,11 @@ void WeaponMenu::onCreate() {
         ammoDisplay->setWeaponId(selectedWeapon);
     }
 
-    label =
-        engine::Label::createWithTTF("", "font_taileb.ttf", 12, engine::TextHAlignment::LEFT, 320);
+    // A long name and its price wrap rather than run off the screen's edge.
+    float lineWidth =
+        std::min(labelMaxWidth, visible.width - weaponLabelPosition.x - labelRightMargin);
+    label = engine::Label::createWithTTF("", "font_taileb.ttf", 12, engine::TextHAlignment::LEFT,
+                                         lineWidth);
     if (label != nullptr) {
         label->setAnchorPoint({0, 0});
         label->setPosition(weaponLabelPosition);

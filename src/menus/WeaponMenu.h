@@ -24,6 +24,8 @@ public:
     static constexpr engine::Vec2 magBarPosition{125, 23};
     static constexpr engine::Vec2 reloadBarPosition{125, 8};
     static constexpr engine::Vec2 weaponLabelPosition{111, 65};
+    static constexpr float labelMaxWidth = 320;
+    static constexpr float labelRightMargin = 4;
     static constexpr int barSegments = 33;
     static constexpr float barSegmentWidth = 3;
     static constexpr float barWidth = barSegments * barSegmentWidth;

@@ -33,7 +33,7 @@ void AchievementManager::earnIf(int id, bool condition) {
         state->weaponBought[earned.unlockWeapon] = true;
         state->newWeapon = true;
     }
-    AchievementUnlockedNotification::display();
+    AchievementUnlockedNotification::display(earned.title);
     GameEvents::achievement(id, earned.title);
     state->save();
 }

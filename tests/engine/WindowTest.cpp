@@ -2,6 +2,8 @@
 
 #include "engine/backend/sdl/Letterbox.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <poll.h>
 #include <spawn.h>
@@ -285,13 +289,15 @@ protected:
     void startWindow(const std::string& program, std::vector<std::string> args,
                      const std::string& title, bool waitLaunched, bool waitReady) {
         args.insert(args.begin(), program);
-        probe = std::make_unique<Child>(args,
-                                        std::vector<std::string>{"DISPLAY=" + display,
-                                                                 "SDL_AUDIODRIVER=dummy",
-                                                                 // The X and GL libraries' own
-                                                                 // leaks, not the game's.
-                                                                 "ASAN_OPTIONS=detect_leaks=0"},
-                                        files.path("probe.err"));
+        probe = std::make_unique<Child>(
+            args,
+            std::vector<std::string>{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
+                                     // Window settings of its own.
+                                     "XDG_CONFIG_HOME=" + files.path("config"),
+                                     // The X and GL libraries' own
+                                     // leaks, not the game's.
+                                     "ASAN_OPTIONS=detect_leaks=0"},
+            files.path("probe.err"));
         ASSERT_TRUE(probe->started());
         if (waitLaunched) {
             ASSERT_TRUE(probe->waitFor("launched")) << probe->errors() << xvfb->errors();
@@ -487,6 +493,78 @@ TEST_F(WindowUnderXvfb, BackKeyAndLostFocusHoldTheWaveUntilThePlayerComesBack) {
     probe->stop();
 }
 
+// The game's window opens where it was left, as big, and fullscreen if it was; a size asked for
+// on the command line holds for its run only; a broken settings file is one line and no harm.
+TEST_F(WindowUnderXvfb, TheWindowOpensAsItWasLeft) {
+    std::string folder = files.path("config/purrzap");
+    std::string settings = folder + "/window.json";
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    std::ofstream(settings) << R"({"x": 40, "y": 30, "width": 800, "height": 450})";
+    auto open = [&](std::vector<std::string> options) {
+        std::vector<std::string> args = {"--start", "options", "--save-dir", files.dir()};
+        args.insert(args.end(), options.begin(), options.end());
+        startWindow(PURRZAP_BINARY, args, "Purrzap", false, false);
+    };
+    // Waits (bounded) for the window to stand at x,y with that size; what it is, if not.
+    auto standsAt = [&](const std::string& want) {
+        std::string seen;
+        Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+        do {
+            std::istringstream shell(run(display, "xdotool getwindowgeometry --shell " + window));
+            std::map<std::string, std::string> field;
+            for (std::string line; std::getline(shell, line);)
+                field[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+            seen = field["X"] + "," + field["Y"] + " " + field["WIDTH"] + "x" + field["HEIGHT"];
+            if (seen == want) return seen;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (Clock::now() < deadline);
+        return seen;
+    };
+    auto kept = [&] { return nlohmann::json::parse(std::ifstream(settings), nullptr, false); };
+    auto close = [&] {
+        // The game reads the window's last move before it is asked to end.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_EQ(probe->stop(), 0) << probe->errors();
+    };
+
+    open({});
+    EXPECT_EQ(standsAt("40,30 800x450"), "40,30 800x450") << probe->errors();
+    run(display,
+        "xdotool windowsize --sync " + window + " 960 540 windowmove --sync " + window + " 100 60");
+    ASSERT_EQ(standsAt("100,60 960x540"), "100,60 960x540");
+    close();
+    EXPECT_EQ(kept(),
+              nlohmann::json::parse(
+                  R"({"x": 100, "y": 60, "width": 960, "height": 540, "fullscreen": false})"));
+
+    // Asked for on the command line, a size is for that run; going fullscreen in it is kept.
+    open({"--frame-size", "640x360"});
+    EXPECT_EQ(standsAt("100,60 640x360"), "100,60 640x360");
+    key("F11");
+    EXPECT_EQ(standsAt("0,0 1280x720"), "0,0 1280x720");
+    close();
+    EXPECT_EQ(kept(),
+              nlohmann::json::parse(
+                  R"({"x": 100, "y": 60, "width": 960, "height": 540, "fullscreen": true})"));
+
+    // Fullscreen as left, and back to the window it was.
+    open({});
+    EXPECT_EQ(standsAt("0,0 1280x720"), "0,0 1280x720");
+    key("F11");
+    EXPECT_EQ(standsAt("100,60 960x540"), "100,60 960x540");
+    close();
+    EXPECT_EQ(kept()["fullscreen"], false);
+
+    std::ofstream(settings, std::ios::trunc) << "{\"x\": 100, \"y\"";
+    open({});
+    EXPECT_EQ(standsAt("0,0 1280x720"), "0,0 1280x720");
+    close();
+    std::string said = probe->errors();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(settings), std::string::npos) << said;
+    EXPECT_TRUE(kept().is_object());
+}
+
 // Runs played in the window and recorded replay to the same trace, headless and in the window: the
 // recording carries the seed (none was given), the window's size the layout came from, and that the
 // world waited for each video there. In a wave: clicks, a drag and the back key twice. From the
@@ -587,6 +665,7 @@ TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayToTheSameTraceHeadlessAndIn
         // Watched in the window, the replay ends by itself at the recorded frame, whatever the
         // mouse does meanwhile.
         std::string watch = "DISPLAY=" + display + " SDL_AUDIODRIVER=dummy " +
+                            "XDG_CONFIG_HOME=" + files.path("config") + " " +
                             "ASAN_OPTIONS=detect_leaks=0 timeout " +
                             std::to_string(patience.count()) + " " + PURRZAP_BINARY +
                             " --scale 2 --replay " + recording + " --trace " + dir +
@@ -599,6 +678,23 @@ TEST_F(WindowUnderXvfb, RunsRecordedInTheWindowReplayToTheSameTraceHeadlessAndIn
         stray.join();
         EXPECT_EQ(windowTrace, slurp(dir + "/watched.trace"));
     }
+}
+
+// A headless run has no window to keep: it neither reads the window's settings (a broken file
+// says nothing) nor writes them.
+TEST(WindowSettingsTest, HeadlessRunsNeitherReadNorWriteThem) {
+    MediaFixtures files;
+    std::string folder = files.path("config/purrzap");
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    std::string command = "XDG_CONFIG_HOME=" + files.path("config") + " " + PURRZAP_BINARY +
+                          " --headless --frames 2 --save-dir " + files.dir() + " 2>" +
+                          files.path("err");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/window.json"));
+    std::ofstream(folder + "/window.json") << "not json";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream err(files.path("err"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), "");
 }
 
 } // namespace

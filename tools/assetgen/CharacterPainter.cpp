@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 #include "TextRenderer.h"
+#include "WeaponPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,19 +71,73 @@ void drawPersonFrame(Canvas& canvas, const FrameEntry& entry, int index) {
     if (!entry.getInt("tiny")) canvas.outline(Palette::outline());
 }
 
+// A head cat's victim: a person of the street in everyday clothes, facing left as the victims
+// walk, both arms up clutching at the cat that rides on the head. The head stands where the
+// rider is put (the victim's head offset), so the cat sits on it in every frame; once saved, the
+// person throws both arms up, the cat gone.
 void drawVictim(Canvas& canvas, const FrameEntry& entry, int index) {
     const CharacterStyle& style = CharacterStyle::forName(entry.get("who"));
     bool saved = entry.get("pose") == "saved";
-    Canvas figure(canvas.width(), canvas.height());
-    CharacterPainter::drawFigure(figure, style, canvas.width() / 2, 0, 33, saved ? -1 : index % 8,
-                                 0, !saved, saved);
-    // Victims come from the right: they face left.
-    canvas.draw(figure.flippedX(), 0, 0);
-    if (saved) {
-        canvas.disc(4, canvas.height() - 5, 2, col("yellow"));
-        canvas.disc(canvas.width() - 5, canvas.height() - 8, 2, col("yellow"));
+    // Where the rider's lower-left corner goes, in this frame (a bobbing head has one a frame).
+    int ox = 9, oy = 32;
+    entry.getPair("head", ox, oy);
+    std::string heads = entry.get("heads");
+    for (int i = 0, start = 0; !heads.empty() && i <= index; ++i) {
+        std::size_t end = heads.find(';', start);
+        std::string pair = heads.substr(start, end == std::string::npos ? end : end - start);
+        std::size_t comma = pair.find(',');
+        if (comma != std::string::npos && i == index) {
+            ox = std::stoi(pair.substr(0, comma));
+            oy = std::stoi(pair.substr(comma + 1));
+        }
+        if (end == std::string::npos) break;
+        start = int(end) + 1;
     }
-    canvas.outline(Palette::outline());
+    Rgba skin = col(style.skin), shirt = col(style.shirt), trousers = col(style.trousers);
+    Rgba hair = col(style.hair);
+    int headX = ox + 8, headTop = oy + 2, r = 4;
+    int headY = headTop - r;
+    int shoulderY = headY - r - 1, hipY = std::max(8, shoulderY - 12);
+    int bodyX = headX + 1;
+    int frames = std::max(1, entry.count);
+    double phase = saved ? 0 : std::sin(index * 2 * M_PI / frames);
+    int stride = int(std::lround(phase * 3));
+    Canvas c(canvas.width(), canvas.height());
+    // Legs and shoes: the back leg darker.
+    c.line(bodyX + 1, hipY, bodyX + 1 + stride, 2, trousers.darker(25), 3);
+    c.rect(bodyX - 1 + stride, 0, 4, 2, col("black"));
+    c.line(bodyX - 1, hipY, bodyX - 1 - stride, 2, trousers, 3);
+    c.rect(bodyX - 4 - stride, 0, 4, 2, col("black"));
+    // Arms: up at the cat, or up in a cheer.
+    int wobble = saved ? 0 : (index % 2 == 0 ? 1 : -1);
+    int reach = saved ? 8 : 6, handY = saved ? headTop + 3 : headTop - 1;
+    for (int side : {-1, 1}) {
+        int sx = bodyX + side * 3, hx = headX + side * reach, hy = handY + side * wobble;
+        c.line(sx, shoulderY - 1, hx, hy - 2, shirt.darker(side > 0 ? 20 : 0), 2);
+        c.disc(hx, hy, 1, skin);
+    }
+    c.roundRect(bodyX - 4, hipY - 1, 9, shoulderY - hipY + 2, 2, shirt);
+    c.rect(bodyX - 4, hipY - 1, 9, 2, trousers);
+    TextRenderer::getInstance().drawCentred(c, style.mark, bodyX - 3, hipY + 1, 7,
+                                            shoulderY - hipY - 2,
+                                            lightColour(shirt) ? col("black") : col("white"), 7);
+    // Head, hair at the back, and a face on the left: an open, frightened mouth, or a smile.
+    c.disc(headX, headY, r, skin);
+    c.ellipse(headX + 2, headY + 2, r - 1, 2, hair);
+    c.rect(headX + r - 1, headY - 1, 2, 3, hair);
+    c.set(headX - 2, headY + 1, col("black"));
+    if (saved) {
+        c.rect(headX - 3, headY - 2, 2, 1, col("darkred"));
+    } else {
+        c.rect(headX - 3, headY - 2, 2, 2, col("darkred"));
+    }
+    c.outline(Palette::outline());
+    canvas.draw(c, 0, 0);
+    if (saved) {
+        canvas.disc(3, canvas.height() - 5, 1, col("yellow"));
+        canvas.disc(canvas.width() - 4, canvas.height() - 9, 1, col("yellow"));
+        canvas.set(headX, headTop + 5, col("yellow"));
+    }
 }
 
 void drawArm(Canvas& canvas, const FrameEntry& entry, int index) {
@@ -182,8 +237,10 @@ void drawPortrait(Canvas& canvas, const FrameEntry& entry, bool photo, int index
     if (who == "none") {
         canvas.disc(w / 2, h / 2 + 6, h / 6, col("grey"));
         canvas.ellipse(w / 2, inset + 8, w / 4, h / 6, col("grey"));
-        TextRenderer::getInstance().drawCentred(canvas, entry.get("text", "?"), 0, 1, w, 9,
-                                                col("darkgrey"), 8);
+        // On the photo's white foot, clear of the screen's bottom edge it stands on.
+        canvas.rect(inset, inset, w - 2 * inset, 8, col("white"));
+        TextRenderer::getInstance().drawCentred(canvas, entry.get("text", "?"), inset, inset,
+                                                w - 2 * inset, 8, col("darkgrey"), 8);
         canvas.outline(Palette::outline());
         return;
     }
@@ -261,19 +318,22 @@ void CharacterPainter::drawFigure(Canvas& c, const CharacterStyle& s, int cx, in
     }
 }
 
+namespace {
+
+// The nine guns of the shack, which have silhouettes of their own.
+bool isTomsGun(const std::string& weapon) {
+    for (const char* gun :
+         {"pistol", "uzi", "shotgun", "rifle", "spaz", "sniper", "laser", "cane", "launcher"})
+        if (weapon == gun) return true;
+    return false;
+}
+
+} // namespace
+
 void CharacterPainter::drawWeapon(Canvas& c, const std::string& weapon, int x0, int y0, int x1,
                                   int y1) {
     Rgba metal = col("darkgrey");
-    if (weapon == "cane") {
-        int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-        for (int s = 0; s <= steps; ++s) {
-            int x = x0 + (x1 - x0) * s / std::max(1, steps),
-                y = y0 + (y1 - y0) * s / std::max(1, steps);
-            c.rect(x - 1, y - 1, 3, 3, (s / 3) % 2 ? col("white") : col("red"));
-        }
-        c.disc(x1, y1 + 2, 2, col("red"));
-        return;
-    }
+    if (isTomsGun(weapon)) return WeaponPainter::drawHeld(c, weapon, x0, y0, x1, y1);
     if (weapon == "orb") {
         c.disc(x1, y1, 4, col("purple"));
         c.disc(x1 - 1, y1 + 1, 1, col("pink"));
@@ -323,12 +383,22 @@ bool CharacterPainter::paint(const FrameEntry& entry, int index, Canvas& canvas)
     } else if (art == "thug") {
         drawThug(canvas, index);
     } else if (art == "gun") {
-        Canvas gun(canvas.width(), canvas.height());
         std::string weapon = entry.get("weapon");
-        int h = canvas.height();
-        drawWeapon(gun, weapon, 6, h / 2, canvas.width() - 4, h / 2 + (weapon == "cane" ? 6 : 0));
-        gun.outline(Palette::outline());
-        canvas.draw(gun, 0, 0);
+        int w = canvas.width(), h = canvas.height();
+        if (entry.getInt("pair")) {
+            // Two of them, one behind the other.
+            Canvas one(w * 4 / 5, h * 3 / 4);
+            WeaponPainter::drawIcon(one, weapon);
+            canvas.draw(one, w - one.width(), h - one.height());
+            canvas.draw(one, 0, 0);
+        } else if (isTomsGun(weapon)) {
+            WeaponPainter::drawIcon(canvas, weapon);
+        } else {
+            Canvas gun(w, h);
+            drawWeapon(gun, weapon, 6, h / 2, w - 4, h / 2);
+            gun.outline(Palette::outline());
+            canvas.draw(gun, 0, 0);
+        }
     } else {
         return false;
     }

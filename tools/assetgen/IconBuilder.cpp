@@ -10,6 +10,47 @@ namespace {
 // The cat every player meets first stands for the game.
 const char* const iconArt = "standardNormalWalk";
 
+// The same cat drawn for 16 pixels, where the 32-pixel one shrunk would blur its eye and legs
+// away. Rows top to bottom; the outline goes round it as round every sprite.
+//   f fur   d fur in shade (stripes, far legs)   y eye   k pupil   p nose
+const char* const smallCat[IconBuilder::smallSize] = {
+    "................", //
+    ".f...f..........", //
+    ".ff.ff.......f..", //
+    ".ffffff......f..", //
+    ".ffffff......f..", //
+    ".fyffff.....ff..", //
+    ".fkfffffffffff..", //
+    ".pffffffdfdfff..", //
+    ".fffffffdfdfff..", //
+    "..ffffffffffff..", //
+    "....ffffffffff..", //
+    "....f.d....f.d..", //
+    "....f.d....f.d..", //
+    "....f.d....f.d..", //
+    "....f.d....f.d..", //
+    "................", //
+};
+
+Canvas drawSmallCat() {
+    Rgba fur = Palette::get("catginger");
+    Canvas out(IconBuilder::smallSize, IconBuilder::smallSize);
+    for (int row = 0; row < IconBuilder::smallSize; ++row)
+        for (int x = 0; x < IconBuilder::smallSize; ++x) {
+            char c = smallCat[row][x];
+            Rgba colour = c == 'f'   ? fur
+                          : c == 'd' ? fur.darker(30)
+                          : c == 'y' ? Palette::get("yellow")
+                          : c == 'k' ? Palette::get("black")
+                          : c == 'p' ? Palette::get("pink")
+                                     : Palette::transparent;
+            // The canvas counts rows from the bottom.
+            out.set(x, IconBuilder::smallSize - 1 - row, colour);
+        }
+    out.outline(Palette::outline());
+    return out;
+}
+
 const FrameEntry* findFrame(const Manifest& manifest, const std::string& baseName) {
     for (const SheetEntry& sheet : manifest.sheets)
         for (const FrameEntry& f : sheet.frames)
@@ -17,38 +58,18 @@ const FrameEntry* findFrame(const Manifest& manifest, const std::string& baseNam
     return nullptr;
 }
 
-// Nearest-neighbour keeps the pixels square when growing; shrinking averages each block so a
-// 16-pixel icon still shows the whole cat rather than every other pixel of it.
-Canvas resized(const Canvas& from, int size) {
-    Canvas out(size, size);
-    if (size >= from.width()) {
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                out.set(x, y, from.at(x * from.width() / size, y * from.height() / size));
-        return out;
-    }
-    int block = from.width() / size;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int r = 0, g = 0, b = 0, a = 0;
-            for (int dy = 0; dy < block; ++dy)
-                for (int dx = 0; dx < block; ++dx) {
-                    Rgba c = from.at(x * block + dx, y * block + dy);
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
-                }
-            if (a == 0) continue;
-            out.set(x, y,
-                    {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t(a / (block * block))});
-        }
+Canvas grown(const Canvas& from, int factor) {
+    Canvas out(from.width() * factor, from.height() * factor);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.set(x, y, from.at(x / factor, y / factor));
     return out;
 }
 
 } // namespace
 
-bool IconBuilder::build(const Manifest& manifest, const std::string& dir, std::string& error) {
+bool IconBuilder::build(const Manifest& manifest, const std::string& dir, const std::string& name,
+                        std::string& error) {
     const FrameEntry* cat = findFrame(manifest, iconArt);
     if (!cat || cat->width > baseSize || cat->height > baseSize) {
         error = std::string("icon: the manifest has no ") + iconArt + " frame of at most " +
@@ -60,6 +81,7 @@ bool IconBuilder::build(const Manifest& manifest, const std::string& dir, std::s
 
     Canvas base(baseSize, baseSize);
     base.draw(art, (baseSize - cat->width) / 2, (baseSize - cat->height) / 2);
+    Canvas small = drawSmallCat();
 
     for (int size : sizes) {
         std::string folder =
@@ -70,7 +92,9 @@ bool IconBuilder::build(const Manifest& manifest, const std::string& dir, std::s
             error = folder + ": cannot be created";
             return false;
         }
-        if (!SheetBuilder::savePng(resized(base, size), folder + "/purrzap.png", error))
+        const Canvas& from = size % baseSize == 0 ? base : small;
+        if (!SheetBuilder::savePng(grown(from, size / from.width()), folder + "/" + name + ".png",
+                                   error))
             return false;
     }
     return true;

@@ -35,6 +35,15 @@ struct FontEntry {
     std::string licence;
 };
 
+// A speaker's voice: the synthesiser's voice name and how it is set and coloured (key=value).
+struct VoiceEntry {
+    std::string speaker;
+    std::string voice;
+    std::map<std::string, std::string> keys;
+
+    double getNumber(const std::string& key, double fallback) const;
+};
+
 struct VideoEntry {
     std::string file;
     std::string title;
@@ -51,9 +60,14 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> music;
     std::vector<FontEntry> fonts;
-    // The font the painter writes words on the art with (under the font folder, not shipped).
+    // The font the painter writes words on the art with (under the font folder, not shipped),
+    // and its licence in assets/, which the art's words carry.
     std::string lettering;
+    std::string letteringLicence;
     std::vector<VideoEntry> videos;
+    // What each voice line says, by file; a line without a row says the words of its name.
+    std::map<std::string, std::string> words;
+    std::vector<VoiceEntry> voices;
 };
 
 namespace manifest_detail {
@@ -124,6 +138,16 @@ inline bool FrameEntry::getPair(const std::string& key, int& x, int& y) const {
     return true;
 }
 
+inline double VoiceEntry::getNumber(const std::string& key, double fallback) const {
+    auto it = keys.find(key);
+    if (it == keys.end()) return fallback;
+    try {
+        return std::stod(it->second);
+    } catch (...) {
+        return fallback;
+    }
+}
+
 inline bool Manifest::parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
     std::string line;
@@ -166,12 +190,27 @@ inline bool Manifest::parse(const std::string& text, std::string& error) {
             if (t.size() != 2 || t[1].size() < 5 || t[1].substr(t[1].size() - 4) != ".m4a")
                 return fail("a " + kind + " line names one .m4a file");
             (kind == "sound" ? sounds : music).push_back(t[1]);
+        } else if (kind == "say") {
+            if (t.size() != 3 || t[1].size() < 5 || t[1].substr(t[1].size() - 4) != ".m4a" ||
+                t[2].empty())
+                return fail("a say line names one .m4a file and its words in quotes");
+            words[t[1]] = t[2];
+        } else if (kind == "voice") {
+            if (t.size() < 3) return fail("a voice line names a speaker and a voice");
+            VoiceEntry v{t[1], t[2], {}};
+            for (size_t i = 3; i < t.size(); ++i) {
+                auto eq = t[i].find('=');
+                if (eq == std::string::npos) return fail("'" + t[i] + "' is not key=value");
+                v.keys[t[i].substr(0, eq)] = t[i].substr(eq + 1);
+            }
+            voices.push_back(v);
         } else if (kind == "font") {
             if (t.size() != 4) return fail("a font line gives the file, its source and licence");
             fonts.push_back({t[1], t[2], t[3]});
         } else if (kind == "lettering") {
-            if (t.size() != 2) return fail("a lettering line names one font file");
+            if (t.size() != 3) return fail("a lettering line names one font file and its licence");
             lettering = t[1];
+            letteringLicence = t[2];
         } else if (kind == "video") {
             if (t.size() != 3) return fail("a video line gives the file and a quoted title");
             videos.push_back({t[1], t[2]});

@@ -1,5 +1,7 @@
 #include "MediaEncoder.h"
 
+#include "Shell.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -7,18 +9,12 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quote(const std::string& path) {
-    std::string out = "'";
-    for (char c : path)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 bool writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
     std::ofstream out(path, std::ios::binary);
@@ -42,6 +38,21 @@ bool writeWav(const std::string& path, const std::vector<float>& samples, int ra
         u16(uint16_t(int16_t(v)));
     }
     return bool(out);
+}
+
+// The sound of an encoded file as the game will hear it: mono floats at `rate`.
+std::vector<float> decodeMono(const std::string& path, int rate) {
+    std::vector<float> out;
+    std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -i " + shellQuoted(path) +
+                      " -f f32le -ac 1 -ar " + std::to_string(rate) + " - 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    float buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, sizeof(float), 4096, p)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
+    if (pclose(p) != 0) out.clear();
+    return out;
 }
 
 } // namespace
@@ -90,44 +101,76 @@ void MediaEncoder::remember(const std::string& file, const std::string& key) con
     std::ofstream(outDir + "/.cache/" + file + ".key") << key << "\n";
 }
 
-void MediaEncoder::addSound(const std::string& file, const std::string& key,
-                            std::vector<float> samples, int rate) {
-    tasks.push_back([this, file, key, samples = std::move(samples), rate]() -> std::string {
-        std::string wav = outDir + "/.cache/" + file + ".wav";
-        if (!writeWav(wav, samples, rate)) return wav + ": cannot be written";
+void MediaEncoder::addSound(const std::string& file, const std::string& key, SoundMaker make,
+                            int rate, SoundFormat format, std::vector<std::string> copies) {
+    tasks.push_back([this, file, key, make = std::move(make), rate, format,
+                     copies = std::move(copies)]() -> std::string {
         std::string target = outDir + "/" + file;
-        std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -i " + quote(wav) +
-                          " -c:a aac -b:a 64k -f mp4 " + quote(target + ".part") + " 2>&1";
-        int status = std::system(cmd.c_str());
-        fs::remove(wav);
-        if (status != 0) return file + ": ffmpeg failed to encode it";
+        std::string wav = outDir + "/.cache/" + file + ".wav";
+        std::vector<float> decoded;
+        for (int attempt = 0; attempt < maxSoundAttempts; ++attempt) {
+            std::vector<float> samples;
+            try {
+                samples = make(attempt == 0 ? nullptr : &decoded);
+            } catch (const std::runtime_error& e) {
+                return file + ": " + e.what();
+            }
+            if (samples.empty()) break; // the last encoding is right
+            if (!writeWav(wav, samples, rate)) return wav + ": cannot be written";
+            // No encoder name or date in the file, so the same sound always gives the same bytes.
+            std::string cmd =
+                "ffmpeg -nostdin -hide_banner -loglevel error -y -i " + shellQuoted(wav) +
+                " -c:a aac -ac 1 -ar " + std::to_string(format.sampleRate) + " -b:a " +
+                std::to_string(format.bitrate) + " -cutoff " + std::to_string(format.cutoff) +
+                " -map_metadata -1 -fflags +bitexact -flags:a +bitexact -f mp4 " +
+                shellQuoted(target + ".part") + " 2>&1";
+            int status = std::system(cmd.c_str());
+            fs::remove(wav);
+            if (status != 0) return file + ": ffmpeg failed to encode it";
+            decoded = decodeMono(target + ".part", format.sampleRate);
+            if (decoded.empty()) return file + ": ffmpeg cannot read back what it wrote";
+        }
+        std::error_code ec;
+        for (const std::string& copy : copies) {
+            fs::copy_file(target + ".part", outDir + "/" + copy + ".part",
+                          fs::copy_options::overwrite_existing, ec);
+            if (ec) return copy + ": cannot be written";
+            fs::rename(outDir + "/" + copy + ".part", outDir + "/" + copy);
+            remember(copy, key);
+        }
         fs::rename(target + ".part", target);
         remember(file, key);
         return "";
     });
 }
 
-void MediaEncoder::addVideo(const std::string& file, const std::string& key,
-                            std::vector<Canvas> frames, int fps) {
-    tasks.push_back([this, file, key, frames = std::move(frames), fps]() -> std::string {
-        if (frames.empty()) return file + ": no frames";
-        std::string target = outDir + "/" + file;
-        std::ostringstream cmd;
-        cmd << "ffmpeg -nostdin -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s "
-            << frames[0].width() << "x" << frames[0].height() << " -r " << fps
-            << " -i - -c:v libx264 -preset veryfast -pix_fmt yuv420p -f mp4 "
-            << quote(target + ".part");
-        FILE* pipe = popen(cmd.str().c_str(), "w");
-        if (!pipe) return file + ": ffmpeg cannot be started";
-        for (const Canvas& c : frames) {
-            std::vector<uint8_t> rgba = c.topDownRgba();
-            fwrite(rgba.data(), 1, rgba.size(), pipe);
-        }
-        if (pclose(pipe) != 0) return file + ": ffmpeg failed to encode it";
-        fs::rename(target + ".part", target);
-        remember(file, key);
-        return "";
-    });
+void MediaEncoder::addVideo(const std::string& file, const std::string& key, int count,
+                            std::function<Canvas(int)> frame, int fps, int scale) {
+    tasks.push_back(
+        [this, file, key, count, frame = std::move(frame), fps, scale]() -> std::string {
+            if (count < 1) return file + ": no frames";
+            Canvas first = frame(0);
+            std::string target = outDir + "/" + file;
+            // Scaled up by a whole factor with no smoothing, so that each point is a block of
+            // pixels whose 2 by 2 halves share one colour sample; pixel art compresses well when
+            // told so, and the long gap between key frames suits a picture that mostly scrolls.
+            std::ostringstream cmd;
+            cmd << "ffmpeg -nostdin -hide_banner -loglevel error -y -f rawvideo -pix_fmt rgba -s "
+                << first.width() << "x" << first.height() << " -r " << fps << " -i - -vf scale=iw*"
+                << scale << ":ih*" << scale << ":flags=neighbor,format=yuv420p -sws_flags neighbor "
+                << videoSettings << " -g " << fps * 10 << " -an -f mp4 "
+                << shellQuoted(target + ".part");
+            FILE* pipe = popen(cmd.str().c_str(), "w");
+            if (!pipe) return file + ": ffmpeg cannot be started";
+            for (int i = 0; i < count; ++i) {
+                std::vector<uint8_t> rgba = (i == 0 ? first : frame(i)).topDownRgba();
+                fwrite(rgba.data(), 1, rgba.size(), pipe);
+            }
+            if (pclose(pipe) != 0) return file + ": ffmpeg failed to encode it";
+            fs::rename(target + ".part", target);
+            remember(file, key);
+            return "";
+        });
 }
 
 bool MediaEncoder::run(std::string& error) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-// Makes the placeholder sounds from their names: gunshots are noise bursts, cats meow in
-// sweeps, voices babble at their speaker's pitch, music is a short loop of bass, chords and drums.
+// Makes the placeholder effects from their names: each gun its own report (a pistol's crack, a
+// shotgun's boom, a laser's zap), explosions of rumbling noise over a low thump, cats that meow,
+// and short, soft menu blips. The level is set afterwards, by kind of sound.
 class SoundSynth {
 public:
     static constexpr int sampleRate = 22050;
@@ -12,5 +13,4 @@ public:
     static constexpr int recipeVersion = 1;
 
     static std::vector<float> effect(const std::string& name);
-    static std::vector<float> music(const std::string& name);
 };

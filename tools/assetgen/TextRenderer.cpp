@@ -1,6 +1,7 @@
 #include "TextRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -43,6 +44,33 @@ TTF_Font* TextRenderer::font(int size) {
 void TextRenderer::drawCentred(Canvas& canvas, const std::string& text, int x, int y, int w, int h,
                                Rgba colour, int maxSize) {
     if (!isOpen() || text.empty()) return;
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    if (text.find('|') != std::string::npos) {
+        // Lines one under the other, each in its own band, all at the size the longest fits.
+        std::vector<std::string> lines;
+        for (std::size_t start = 0;;) {
+            std::size_t bar = text.find('|', start);
+            lines.push_back(text.substr(start, bar - start));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        int band = h / static_cast<int>(lines.size());
+        int size = std::min(maxSize, std::max(band, 6));
+        for (; size > 5; --size) {
+            TTF_Font* f = font(size);
+            bool fits = f != nullptr;
+            for (const std::string& line : lines) {
+                int tw = 0, th = 0;
+                if (fits) TTF_SizeUTF8(f, line.c_str(), &tw, &th);
+                fits = fits && tw <= w && TTF_FontAscent(f) + TTF_FontDescent(f) / 2 <= band;
+            }
+            if (fits) break;
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            drawCentred(canvas, lines[i], x, y + h - band * static_cast<int>(i + 1), w, band,
+                        colour, size);
+        return;
+    }
     for (int size = std::min(maxSize, std::max(h, 6)); size >= 5; --size) {
         TTF_Font* f = font(size);
         if (!f) continue;

@@ -17,18 +17,86 @@ void words(Canvas& c, const std::string& text, int x, int y, int w, int h, Rgba 
     TextRenderer::getInstance().drawCentred(c, text, x, y, w, h, colour, maxSize);
 }
 
+// The gun shack: a stall on posts, its name on the sill, a dark back wall for the gun that hangs
+// on it, a roof; under it, on the left, room for what stands in front, and a crate on the right.
+void drawShack(Canvas& c, const std::string& text, int state) {
+    int w = c.width(), h = c.height();
+    const int sill = 35, sillH = 12, eaves = h - 22;
+    Rgba wood = state == 1 ? col("brown").darker(20) : col("brown");
+    c.rect(2, 0, 4, sill, col("darkbrown"));
+    c.rect(w - 6, 0, 4, sill, col("darkbrown"));
+    c.rect(44, 0, w - 52, 6, col("darkbrown"));
+    c.rect(46, 5, w - 56, 1, col("brown"));
+    c.rect(4, sill + sillH, w - 8, eaves - sill - sillH, col("brick"));
+    c.rect(10, sill + sillH + 3, w - 20, eaves - sill - sillH - 5, col("darkbrown"));
+    c.triangle(0, eaves, w - 1, eaves, w / 2, h - 1, wood);
+    c.rect(0, eaves - 3, w, 4, wood.darker(20));
+    c.roundRect(0, sill, w, sillH, 2, col("sand"));
+    c.rect(2, sill + sillH - 2, w - 4, 1, col("sand").darker(20));
+    TextRenderer::getInstance().drawCentred(c, text, 4, sill + 2, w - 8, sillH - 4,
+                                            col("darkbrown"), 10);
+    c.outline(Palette::outline());
+}
+
+// The ally store's sign: two photo slots down its left, where the hired allies' snapshots go,
+// and its name beside them.
+void drawAllySign(Canvas& c, const std::string& text, int state, bool locked) {
+    int w = c.width(), h = c.height();
+    Rgba board = state == 1 ? col("sand").darker(25) : col("sand");
+    c.rect(w - 14, 0, 6, h / 3, col("darkbrown"));
+    c.roundRect(0, 12, w, h - 12, 4, board);
+    c.rect(4, 16, w - 8, 2, col("brown"));
+    for (int y : {19, 66}) {
+        c.roundRect(0, y, 34, 34, 3, col("cream"));
+        c.rect(3, y + 3, 28, 28, col("stone"));
+        TextRenderer::getInstance().drawCentred(c, y == 19 ? "LIGHT" : "HEAVY", 2, y + 12, 30, 9,
+                                                col("cream"), 7);
+    }
+    // A locked sign keeps its name at the top, over the padlock.
+    if (locked)
+        TextRenderer::getInstance().drawCentred(c, text, 36, 56, w - 40, 32, col("darkbrown"), 12);
+    else
+        TextRenderer::getInstance().drawCentred(c, text, 36, 24, w - 40, h - 40, col("darkbrown"),
+                                                14);
+    c.outline(Palette::outline());
+}
+
+// A right-pointing triangle, the page arrows' face: mirrored, it points left as well.
+void drawArrowFace(Canvas& c, int x, int y, int w, int h, Rgba ink) {
+    int tip = x + w - 1, back = x + w / 4;
+    c.triangle(back, y, back, y + h - 1, tip, y + (h - 1) / 2, ink);
+    c.rect(x, y + h / 3, back - x + 1, h - 2 * (h / 3), ink);
+}
+
 void drawButton(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
     bool alwaysDisabled = entry.getInt("disabled");
     int state = index % 3;
+    std::string style = entry.get("style");
+    if (style == "shack" || style == "allies") {
+        Canvas art(w, h);
+        bool locked = state == 2 && entry.getInt("lock");
+        if (style == "shack")
+            drawShack(art, entry.get("text"), state);
+        else
+            drawAllySign(art, entry.get("text"), state, locked);
+        if (state == 2) art.tint({150, 150, 150, 255});
+        c.draw(art, 0, 0);
+        // A sign that cannot be used yet says so with a padlock.
+        // On the shack's roof, clear of the gun on its wall.
+        if (locked && style == "shack") WidgetPainter::drawPadlock(c, w / 2 - 10, h - 26, 20, 24);
+        if (locked && style == "allies") WidgetPainter::drawPadlock(c, 48, 20, 28, 34);
+        return;
+    }
+    // A go button is green, so that a slim one still stands out as the way on.
+    Rgba up = style == "go" ? col("darkgreen") : col("darkblue");
     Rgba face = alwaysDisabled ? col("grey").darker(state * 10)
-                : state == 0   ? col("darkblue")
-                : state == 1   ? col("darkblue").darker(35)
+                : state == 0   ? up
+                : state == 1   ? up.darker(35)
                                : col("grey");
     if (alwaysDisabled && state == 0) state = 2;
     Rgba rim = state == 2 ? col("lightgrey") : col("cyan");
     Rgba ink = state == 2 ? col("lightgrey") : col("white");
-    std::string style = entry.get("style");
     if (style == "clear") {
         // A see-through button over list items: only a faint rim until it is pressed.
         c.roundRect(0, 0, w, h, 3, col("white").withAlpha(state == 1 ? 70 : 20 + 10 * state));
@@ -53,14 +121,16 @@ void drawButton(Canvas& c, const FrameEntry& entry, int index) {
         c.draw(face2, 3, 11 - shift);
         textH = 9;
     }
-    if (style == "shack") {
-        // The gun shack: a hut with a counter; the words sit on its sign.
-        c.triangle(2, h * 2 / 3, w - 3, h * 2 / 3, w / 2, h - 3, col("brown"));
-        c.rect(8, 20, w - 16, h * 2 / 3 - 20, col("brick"));
-        c.rect(16, 40, w - 32, h / 3, col("darkbrown"));
-        c.rect(4, 20, w - 8, 8, col("sand"));
-        textY = h * 2 / 3 - 12 - shift;
-        textH = 12;
+    if (style == "arrow") {
+        // Drawn rather than lettered: a glyph would not mirror into a left arrow.
+        drawArrowFace(c, 5, 4 - shift + 1, w - 10, h - 8, ink);
+        return;
+    }
+    if (style == "tab") {
+        // Hangs from the panel above it: the top corners square, the rim open at the top.
+        c.rect(0, h / 2, w, h - h / 2, Palette::outline());
+        c.rect(1, h / 2, w - 2, h - h / 2, rim);
+        c.rect(2, h / 2, w - 4, h - h / 2 - 1, face);
     }
     // Room kept free at the left for a control that lies over the button.
     int left = entry.getInt("textleft");
@@ -70,10 +140,17 @@ void drawButton(Canvas& c, const FrameEntry& entry, int index) {
 void drawBanner(Canvas& c, const FrameEntry& entry, int index) {
     int w = c.width(), h = c.height();
     bool alt = index % 2 == 1;
-    c.roundRect(0, 0, w, h, 6, Palette::outline());
-    WidgetPainter::drawPanel(c, 1, 1, w - 2, h - 2, col("darkgrey").darker(40),
+    // A banner with a band of its own is drawn in the band at the top of its picture only, and
+    // keeps the band's lower half free for a line the game writes there.
+    int band = entry.getInt("band", h);
+    int y = h - band;
+    c.roundRect(0, y, w, band, 6, Palette::outline());
+    WidgetPainter::drawPanel(c, 1, y + 1, w - 2, band - 2, col("darkgrey").darker(40),
                              alt ? col("white") : col("yellow"));
-    words(c, entry.get("text"), 6, 4, w - 12, h - 8, alt ? col("white") : col("yellow"), 18);
+    if (band == h)
+        words(c, entry.get("text"), 6, 4, w - 12, h - 8, alt ? col("white") : col("yellow"), 18);
+    else
+        words(c, entry.get("text"), 6, h - 15, w - 12, 11, alt ? col("white") : col("yellow"), 11);
 }
 
 void drawHpBar(Canvas& c) {
@@ -117,9 +194,13 @@ void drawStamp(Canvas& c, const FrameEntry& entry, int index, bool dropping) {
         if (land >= 1) c.rect(x + 3, y + 3, (sw - 6) * (index + 1) / entry.count, 2, ink);
         return;
     }
-    c.roundRect(0, 0, w, h, 3, ink);
-    c.roundRect(2, 2, w - 4, h - 4, 2, col("white"));
-    words(c, entry.get("text"), 3, 3, w - 6, h - 6, ink, 14);
+    // A stamp that must leave room for what the page shows beside it is inked in the part of its
+    // picture from `inset` on.
+    int x = 0, y = 0;
+    entry.getPair("inset", x, y);
+    c.roundRect(x, y, w - x, h - y, 3, ink);
+    c.roundRect(x + 2, y + 2, w - x - 4, h - y - 4, 2, col("white"));
+    words(c, entry.get("text"), x + 3, y + 3, w - x - 6, h - y - 6, ink, 14);
 }
 
 void drawSign(Canvas& c, const FrameEntry& entry, int index, bool dropping) {
@@ -131,7 +212,7 @@ void drawSign(Canvas& c, const FrameEntry& entry, int index, bool dropping) {
     }
     bool pressed = entry.getInt("pressed");
     Canvas sign(w, h);
-    if (entry.get("style") == "shack") {
+    if (entry.get("style") == "shack" || entry.get("style") == "allies") {
         FrameEntry button = entry;
         button.keys["disabled"] = "0";
         Canvas hut(w, h);
@@ -171,6 +252,18 @@ void drawTap(Canvas& c, int index) {
 
 } // namespace
 
+void WidgetPainter::drawPadlock(Canvas& c, int x, int y, int w, int h) {
+    Canvas lock(w, h);
+    Rgba gold = col("gold");
+    lock.line(w / 2 - 5, h / 2, w / 2 - 5, h - 4, gold, 3);
+    lock.line(w / 2 + 5, h / 2, w / 2 + 5, h - 4, gold, 3);
+    lock.line(w / 2 - 5, h - 3, w / 2 + 5, h - 3, gold, 3);
+    lock.rect(3, 2, w - 6, h / 2, gold);
+    lock.rect(w / 2 - 1, 5, 3, 5, col("darkbrown"));
+    lock.outline(Palette::outline());
+    c.draw(lock, x, y);
+}
+
 void WidgetPainter::drawPanel(Canvas& c, int x, int y, int w, int h, Rgba fill, Rgba rim) {
     int r = std::min(6, std::min(w, h) / 3);
     c.roundRect(x, y, w, h, r, rim);
@@ -197,6 +290,31 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         const char* stops[] = {"EASY", "MEDIUM", "HARD"};
         for (int i = 0; i < 3; ++i)
             words(c, stops[i], 108 + 79 * i - 24, 44, 48, 9, col("white"), 9);
+    } else if (art == "panel" && entry.get("style") == "midwave") {
+        // What each of the three slots is for, under it (the slots' places are the screen's).
+        drawPanel(c, 0, 0, w, h, col("outline").withAlpha(235), col("lightgrey"));
+        const std::pair<int, const char*> slots[] = {
+            {14, "LIGHT ALLY"}, {112, "GUN SHACK"}, {205, "HEAVY ALLY"}};
+        for (const auto& [x, caption] : slots)
+            words(c, caption, x, 39, 78, 9, col("cyan"), 9);
+    } else if (art == "panel" && entry.get("style") == "console") {
+        // The stat bars' captions, left of where the shack lays the three bars.
+        drawPanel(c, 0, 0, w, h, col("outline").withAlpha(235), col("lightgrey"));
+        const std::pair<int, const char*> bars[] = {{38, "POWER"}, {23, "MAGAZINE"}, {8, "RELOAD"}};
+        for (const auto& [y, caption] : bars) {
+            words(c, caption, 46, y, 76, 8, col("lightgrey"), 9);
+            c.rect(125, y, 99, 8, col("black"));
+        }
+    } else if (art == "panel" && entry.get("style") == "question") {
+        // Its yes and no buttons stand low in its two ends; the question fills the gap between
+        // them, below the strip the wipe button above keeps covered.
+        drawPanel(c, 0, 0, w, h, col("darkred"), col("lightgrey"));
+        words(c, entry.get("text"), w / 2 - 23, 3, 46, h - 8, col("white"), 9);
+    } else if (art == "panel" && entry.get("style") == "score") {
+        // The distance is written on the dark lower part, over whatever the street shows.
+        drawPanel(c, 0, 0, w, h, col("outline").withAlpha(225), col("lightgrey"));
+        c.rect(3, h - 16, w - 6, 1, col("grey"));
+        words(c, entry.get("text"), 4, h - 14, w - 8, 11, col("white"), 11);
     } else if (art == "panel") {
         Rgba fill = col(entry.get("color", "outline")).withAlpha(235);
         drawPanel(c, 0, 0, w, h, fill, col("lightgrey"));
@@ -244,8 +362,9 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
     } else if (art == "tap") {
         drawTap(c, index);
     } else if (art == "knob") {
-        c.disc(w / 2, h / 2, w / 2 - 1, col("orange"));
-        c.disc(w / 2 - 1, h / 2 + 1, w / 5, col("yellow"));
+        // A flat handle: it stays clear of the words just above its bar.
+        c.roundRect(1, 1, w - 2, h - 2, std::min(w, h) / 2, col("orange"));
+        c.rect(2, h - 3, w - 5, 1, col("yellow"));
         c.outline(Palette::outline());
     } else if (art == "arrows") {
         for (int k = 0; k < 3; ++k) {
@@ -283,13 +402,7 @@ bool WidgetPainter::paint(const FrameEntry& entry, int index, Canvas& c) {
         c.disc(w / 2, h / 2, w / 2 - 1, col(entry.get("color", "white")));
         c.outline(Palette::outline());
     } else if (art == "padlock") {
-        Rgba gold = col("gold");
-        c.line(w / 2 - 5, h / 2, w / 2 - 5, h - 4, gold, 3);
-        c.line(w / 2 + 5, h / 2, w / 2 + 5, h - 4, gold, 3);
-        c.line(w / 2 - 5, h - 3, w / 2 + 5, h - 3, gold, 3);
-        c.rect(3, 2, w - 6, h / 2, gold);
-        c.rect(w / 2 - 1, 5, 3, 5, col("darkbrown"));
-        c.outline(Palette::outline());
+        drawPadlock(c, 0, 0, w, h);
     } else if (art == "pencil") {
         double t = double(index) / std::max(1, entry.count - 1);
         Canvas p(w, h);

@@ -10,4 +10,6 @@ public:
     static bool paint(const FrameEntry& entry, int index, Canvas& canvas);
     // A rounded panel with a light rim.
     static void drawPanel(Canvas& canvas, int x, int y, int w, int h, Rgba fill, Rgba rim);
+    // A gold padlock filling the box (x, y, w, h).
+    static void drawPadlock(Canvas& canvas, int x, int y, int w, int h);
 };

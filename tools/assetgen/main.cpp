@@ -2,13 +2,16 @@
 //
 //   assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] [--preview] [--stamp FILE]
 //   (DIR of --font-dir: the folder the manifest's font sources are named from)
-//   assetgen --manifest FILE --icons DIR     only the desktop icons, under DIR/hicolor/
+//   assetgen --manifest FILE --icons DIR --icon-name NAME   only the desktop icons, as
+//   DIR/hicolor/<N>x<N>/apps/NAME.png
 
+#include "CutsceneComposer.h"
 #include "IconBuilder.h"
 #include "Manifest.h"
 #include "MediaEncoder.h"
 #include "Painter.h"
 #include "SheetBuilder.h"
+#include "SoundPack.h"
 #include "SoundSynth.h"
 #include "TextRenderer.h"
 #include "WidgetPainter.h"
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -36,30 +40,10 @@ bool isTrueType(const std::string& path) {
                   std::string(reinterpret_cast<char*>(magic), 4) == "true");
 }
 
-std::vector<Canvas> titleCard(const std::string& name, const std::string& title, int frames) {
-    std::vector<Canvas> out;
-    for (int i = 0; i < frames; ++i) {
-        Canvas c(320, 180);
-        c.fill(Palette::get("outline"));
-        int bar = std::min(60, i * 6);
-        c.rect(0, 0, 320, bar / 2, Palette::get("black"));
-        c.rect(0, 180 - bar / 2, 320, bar / 2, Palette::get("black"));
-        TextRenderer::getInstance().drawCentred(c, "PURRZAP", 20, 120, 280, 24,
-                                                Palette::get("orange"), 24);
-        TextRenderer::getInstance().drawCentred(c, title, 10, 70, 300, 20, Palette::get("white"),
-                                                18);
-        c.rect(40, 50, 240 * (i + 1) / frames, 2, Palette::get("yellow"));
-        TextRenderer::getInstance().drawCentred(c, name, 10, 30, 300, 10, Palette::get("lightgrey"),
-                                                10);
-        out.push_back(std::move(c));
-    }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string manifestPath, outDir, fontDir, stamp, iconDir;
+    std::string manifestPath, outDir, fontDir, stamp, iconDir, iconName;
     int jobs = int(std::max(2u, std::thread::hardware_concurrency()));
     bool preview = false;
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +57,8 @@ int main(int argc, char** argv) {
             fontDir = value();
         else if (a == "--icons")
             iconDir = value();
+        else if (a == "--icon-name")
+            iconName = value();
         else if (a == "--stamp")
             stamp = value();
         else if (a == "--preview")
@@ -86,14 +72,16 @@ int main(int argc, char** argv) {
         } else
             return fail("unknown option '" + a + "'");
     }
-    if (manifestPath.empty() || (iconDir.empty() && (outDir.empty() || fontDir.empty())))
+    if (manifestPath.empty() || (iconDir.empty() && (outDir.empty() || fontDir.empty())) ||
+        iconDir.empty() != iconName.empty())
         return fail("usage: assetgen --manifest FILE --out DIR --font-dir DIR [--jobs N] "
-                    "[--preview] [--stamp FILE] | --manifest FILE --icons DIR");
+                    "[--preview] [--stamp FILE] | --manifest FILE --icons DIR --icon-name NAME");
 
     Manifest manifest;
     std::string error;
     if (!manifest.load(manifestPath, error)) return fail(error);
-    if (!iconDir.empty()) return IconBuilder::build(manifest, iconDir, error) ? 0 : fail(error);
+    if (!iconDir.empty())
+        return IconBuilder::build(manifest, iconDir, iconName, error) ? 0 : fail(error);
     if (!MediaEncoder::checkTools(error)) return fail(error);
     std::error_code ec;
     fs::create_directories(outDir + (preview ? "/preview" : ""), ec);
@@ -119,17 +107,20 @@ int main(int argc, char** argv) {
     // Encoding runs in the background while the sheets are painted.
     MediaEncoder encoder(outDir, jobs);
     std::string version = "v" + std::to_string(SoundSynth::recipeVersion);
-    for (const std::string& s : manifest.sounds)
-        if (!encoder.upToDate(s, version + " effect"))
-            encoder.addSound(s, version + " effect", SoundSynth::effect(s), SoundSynth::sampleRate);
-    for (const std::string& m : manifest.music)
-        if (!encoder.upToDate(m, version + " music"))
-            encoder.addSound(m, version + " music", SoundSynth::music(m), SoundSynth::sampleRate);
+    if (!SoundPack::queue(manifest, encoder, error)) return fail(error);
     for (const VideoEntry& v : manifest.videos) {
         std::string name = v.file.substr(0, v.file.rfind('.'));
-        std::string key = version + " card " + name + " " + v.title;
-        if (!encoder.upToDate(v.file, key))
-            encoder.addVideo(v.file, key, titleCard(name, v.title, 24), 12);
+        const Cutscene::Scene* scene = Cutscene::find(name);
+        if (scene == nullptr) return fail(v.file + ": no scene is written for this video");
+        // The pictures come from the sheets' painters: a few frames of the scene stand for
+        // them in the recipe, so that a change of the art makes the video again.
+        auto composer = std::make_shared<Cutscene::Composer>(manifest, *scene);
+        std::string key = "scene v" + std::to_string(Cutscene::Composer::recipeVersion) + " " +
+                          name + " " + composer->fingerprint() + " " + MediaEncoder::videoSettings;
+        if (encoder.upToDate(v.file, key)) continue;
+        encoder.addVideo(
+            v.file, key, composer->frameCount(), [composer](int i) { return composer->frame(i); },
+            Cutscene::Composer::fps, Cutscene::Composer::scale);
     }
     std::string encodeError;
     bool encoded = true;

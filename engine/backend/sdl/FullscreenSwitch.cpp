@@ -45,6 +45,14 @@ bool FullscreenSwitch::isOn() const {
     return covering || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+FullscreenSwitch::Windowed FullscreenSwitch::windowed() const {
+    if (isOn()) return before;
+    Windowed now;
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.w, &now.h);
+    return now;
+}
+
 void FullscreenSwitch::set(bool on) {
     if (on == isOn()) return;
     if (!on) {
@@ -54,18 +62,17 @@ void FullscreenSwitch::set(bool on) {
         }
         covering = false;
         SDL_SetWindowBordered(window, SDL_TRUE);
-        SDL_SetWindowSize(window, windowedW, windowedH);
-        SDL_SetWindowPosition(window, windowedX, windowedY);
+        SDL_SetWindowSize(window, before.w, before.h);
+        SDL_SetWindowPosition(window, before.x, before.y);
         return;
     }
+    before = windowed();
     if (hasWindowManager(window)) {
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
     SDL_Rect display;
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
-    SDL_GetWindowPosition(window, &windowedX, &windowedY);
-    SDL_GetWindowSize(window, &windowedW, &windowedH);
     covering = true;
     SDL_SetWindowBordered(window, SDL_FALSE);
     SDL_SetWindowPosition(window, display.x, display.y);

@@ -16,10 +16,16 @@ public:
     void set(bool on);
     void toggle() { set(!isOn()); }
 
+    // Where the window is, or was before it went fullscreen, and its size then.
+    struct Windowed {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Windowed windowed() const;
+
 private:
     SDL_Window* window;
     bool covering = false; // the window-manager-less form is on
-    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0;
+    Windowed before;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/QuietStderr.h"
 #include "engine/backend/sdl/VideoPlayer.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/desktop/DesktopActivity.h"
 
 #include <SDL.h>
@@ -57,6 +58,16 @@ bool initVideo() {
     return true;
 }
 
+// A remembered place is used only while a display still shows the middle of the window there.
+bool onADisplay(int x, int y, Size size) {
+    SDL_Point middle{x + int(size.width) / 2, y + int(size.height) / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+    }
+    return false;
+}
+
 void sayNoDisplay() {
     std::fprintf(stderr,
                  "purrzap: no display to open a window on (%s); run it headless instead: "
@@ -71,6 +82,7 @@ struct SdlPlatform::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::optional<FullscreenSwitch> fullscreen;
+    WindowPlacement remembered;
     bool vsync = false;
     std::unique_ptr<Renderer> renderer;
     FixedStepClock clock;
@@ -94,6 +106,7 @@ struct SdlPlatform::Impl {
     }
 
     bool openWindow();
+    void keepPlacement();
     void closeWindow();
     void handleEvents(Application& app);
     void handleWindowEvent(const SDL_WindowEvent& e, Application& app);
@@ -130,11 +143,21 @@ bool SdlPlatform::Impl::openWindow() {
         sayNoDisplay();
         return false;
     }
+    if (!settings.placementFile.empty()) remembered = WindowPlacement::load(settings.placementFile);
     Size size = settings.windowSize;
-    if (settings.scale > 0) size = standardDesign * float(settings.scale);
+    if (settings.scale > 0)
+        size = standardDesign * float(settings.scale);
+    else if (!settings.sizeAsked && remembered.width)
+        size = Size(float(*remembered.width), float(*remembered.height));
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (remembered.x && onADisplay(*remembered.x, *remembered.y, size)) {
+        x = *remembered.x;
+        y = *remembered.y;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(1, int(size.width)), std::max(1, int(size.height)), flags);
+    window = SDL_CreateWindow(title.c_str(), x, y, std::max(1, int(size.width)),
+                              std::max(1, int(size.height)), flags);
     if (window == nullptr) {
         sayNoDisplay();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -155,8 +178,22 @@ bool SdlPlatform::Impl::openWindow() {
     // Made fullscreen only once it is open, the way F11 does it, so both work without a window
     // manager too.
     fullscreen.emplace(window);
-    if (settings.fullscreen) fullscreen->set(true);
+    if (settings.fullscreen || remembered.fullscreen.value_or(false)) fullscreen->set(true);
     return true;
+}
+
+void SdlPlatform::Impl::keepPlacement() {
+    if (settings.placementFile.empty() || !fullscreen) return;
+    FullscreenSwitch::Windowed now = fullscreen->windowed();
+    WindowPlacement kept = remembered;
+    kept.x = now.x;
+    kept.y = now.y;
+    if (!settings.sizeAsked && settings.scale == 0) {
+        kept.width = now.w;
+        kept.height = now.h;
+    }
+    if (!settings.fullscreen) kept.fullscreen = fullscreen->isOn();
+    if (kept != remembered) kept.save(settings.placementFile);
 }
 
 void SdlPlatform::Impl::closeWindow() {
@@ -300,7 +337,8 @@ void SdlPlatform::Impl::startVideo(const std::string& path) {
         videoFailed = true;
         return;
     }
-    SDL_SetTextureScaleMode(videoTexture, SDL_ScaleModeLinear);
+    // The videos are pixel art drawn a whole number of times larger: blocks, not blur.
+    SDL_SetTextureScaleMode(videoTexture, SDL_ScaleModeNearest);
     if (mixer != nullptr) {
         std::optional<PcmSound> sound =
             video->decodeSound(mixer->deviceRate(), mixer->deviceChannels());
@@ -437,6 +475,7 @@ int SdlPlatform::run(Application& application) {
         p.mixer = nullptr;
     }
     p.activity.reset();
+    p.keepPlacement();
     p.closeWindow();
     return result;
 }

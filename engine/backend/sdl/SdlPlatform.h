@@ -27,6 +27,12 @@ public:
         // 0: videos are shown and the world waits for each; N: none is shown and the world runs
         // N frames meanwhile, as headless (a recording made headless plays so).
         long videoFrames = 0;
+        // The file the window's size, position and fullscreen state are kept in between runs
+        // (WindowPlacement); empty: kept nowhere. The window opens as it says, but a size asked
+        // for above (`sizeAsked`: windowSize or scale) or fullscreen holds for this run only and
+        // is not written back.
+        std::string placementFile;
+        bool sizeAsked = false;
     };
 
     explicit SdlPlatform(Settings settings);

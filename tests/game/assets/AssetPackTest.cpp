@@ -5,18 +5,24 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "engine/backend/sdl/VideoPlayer.h"
+#include "support/SourceManifest.h"
 #include "tools/assetgen/Manifest.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -25,19 +31,7 @@ namespace {
 const std::string assetDir = PURRZAP_ASSET_DIR;
 
 const Manifest& manifest() {
-    static Manifest m = [] {
-        Manifest loaded;
-        std::string error;
-        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
-            ADD_FAILURE() << error;
-        return loaded;
-    }();
-    return m;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return sourceManifest();
 }
 
 // An ISO media file starts with its "ftyp" box; the codec shows as its sample entry box.
@@ -132,7 +126,7 @@ TEST_F(AssetPackTest, FramesAreDrawnAndAnimationFramesDiffer) {
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::AutoreleasePool::getInstance().drain();
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
-            readFile(assetDir + "/" + sheet.name + ".plist"), sheet.name));
+            fileBytes(assetDir + "/" + sheet.name + ".plist"), sheet.name));
         auto pixels = [&](const std::string& name) {
             engine::SpriteFrame* f =
                 engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
@@ -169,7 +163,7 @@ TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
     std::vector<std::string> files = manifest().sounds;
     files.insert(files.end(), manifest().music.begin(), manifest().music.end());
     for (const std::string& f : files)
-        EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + f), "mp4a", "esds")) << f;
+        EXPECT_TRUE(isMp4With(fileBytes(assetDir + "/" + f), "mp4a", "esds")) << f;
     std::string codec = probeCodec(assetDir + "/" + manifest().music.front());
     if (!codec.empty()) {
         EXPECT_EQ(codec, "aac");
@@ -178,16 +172,56 @@ TEST_F(AssetPackTest, SoundsAndMusicAreAacInMp4Containers) {
 
 TEST_F(AssetPackTest, VideosAreH264Mp4) {
     for (const VideoEntry& v : manifest().videos)
-        EXPECT_TRUE(isMp4With(readFile(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
+        EXPECT_TRUE(isMp4With(fileBytes(assetDir + "/" + v.file), "avc1", "avcC")) << v.file;
     std::string codec = probeCodec(assetDir + "/" + manifest().videos.front().file);
     if (!codec.empty()) {
         EXPECT_EQ(codec, "h264");
     }
 }
 
+// The videos are scenes, not still cards: 6 to 15 seconds whose pictures change, sent at twice
+// the design size with every point a 2 by 2 block, and all together within what the browser
+// build streams for them (2 MB, the splash 200 KB).
+TEST_F(AssetPackTest, VideosMoveAreBlocksOfPixelsAndFitTheBrowsersBudget) {
+    std::uintmax_t total = 0;
+    for (const VideoEntry& v : manifest().videos) {
+        SCOPED_TRACE(v.file);
+        std::string path = assetDir + "/" + v.file;
+        std::uintmax_t bytes = fs::file_size(path);
+        total += bytes;
+        if (v.file == "splash.mp4") {
+            EXPECT_LE(bytes, 200u * 1024);
+        }
+        std::string error;
+        std::unique_ptr<engine::VideoPlayer> video = engine::VideoPlayer::open(path, error);
+        ASSERT_NE(video, nullptr) << error;
+        EXPECT_EQ(video->width(), 640);
+        EXPECT_EQ(video->height(), 360);
+        ASSERT_TRUE(video->advanceTo(1.0));
+        std::vector<uint8_t> early = video->pixels();
+        ASSERT_TRUE(video->advanceTo(5.9)) << "shorter than 6 seconds";
+        EXPECT_NE(video->pixels(), early) << "a still picture";
+        // Nearly every 2 by 2 block is one colour (the encoder may shade a few at edges).
+        const std::vector<uint8_t>& p = video->pixels();
+        int blocks = 0, even = 0;
+        for (int y = 0; y + 1 < 360; y += 2)
+            for (int x = 0; x + 1 < 640; x += 2, ++blocks) {
+                auto at = [&](int dx, int dy) { return &p[((y + dy) * 640 + x + dx) * 4]; };
+                int spread = 0;
+                for (int c = 0; c < 3; ++c)
+                    for (auto [dx, dy] : {std::pair(1, 0), std::pair(0, 1), std::pair(1, 1)})
+                        spread = std::max(spread, std::abs(at(dx, dy)[c] - at(0, 0)[c]));
+                even += spread <= 12;
+            }
+        EXPECT_GE(even * 100, blocks * 95);
+        EXPECT_FALSE(video->advanceTo(15.1)) << "longer than 15 seconds";
+    }
+    EXPECT_LE(total, 2u * 1024 * 1024);
+}
+
 TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
     for (const FontEntry& f : manifest().fonts) {
-        std::string bytes = readFile(assetDir + "/" + f.file);
+        std::string bytes = fileBytes(assetDir + "/" + f.file);
         ASSERT_GT(bytes.size(), 12u) << f.file;
         // sfnt version 1.0 with glyph outlines in a 'glyf' table: TrueType, not CFF.
         EXPECT_EQ(bytes.substr(0, 4), std::string("\0\1\0\0", 4)) << f.file;
@@ -196,20 +230,24 @@ TEST_F(AssetPackTest, FontsAreTrueTypeAndTheirLicencesAreShipped) {
             << f.licence;
         EXPECT_TRUE(fs::exists(assetDir + "/" + f.licence)) << f.licence << " beside " << f.file;
     }
+    // The art's words are lettered in a font of its own, whose terms the package states too.
+    EXPECT_TRUE(
+        fs::exists(std::string(PURRZAP_SOURCE_DIR) + "/assets/" + manifest().letteringLicence))
+        << manifest().letteringLicence;
 }
 
 TEST_F(AssetPackTest, AMissingFontIsOneLineNamingItAndItsPackage) {
     std::string work = testing::TempDir() + "/assetgen-missing-font";
     fs::create_directories(work);
     std::ofstream(work + "/manifest") << "font font_taile.ttf nowhere/Gone.ttf fonts-gone.LICENSE\n"
-                                         "lettering nowhere/Gone.ttf\n";
+                                         "lettering nowhere/Gone.ttf fonts-gone.LICENSE\n";
     std::string command = std::string(PURRZAP_ASSETGEN) + " --manifest " + work +
                           "/manifest --out " + work + "/pack --font-dir " + work + "/fonts 2>" +
                           work + "/err";
     EXPECT_NE(std::system(command.c_str()), 0);
-    EXPECT_EQ(readFile(work + "/err"), "assetgen: " + work +
-                                           "/fonts/nowhere/Gone.ttf: missing or not TrueType "
-                                           "(install fonts-gone)\n");
+    EXPECT_EQ(fileBytes(work + "/err"), "assetgen: " + work +
+                                            "/fonts/nowhere/Gone.ttf: missing or not TrueType "
+                                            "(install fonts-gone)\n");
 }
 
 namespace {
@@ -246,7 +284,7 @@ TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
     ASSERT_FALSE(sceneryColours.empty());
 
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
-        readFile(assetDir + "/sprite_enemies.plist"), "sprite_enemies"));
+        fileBytes(assetDir + "/sprite_enemies.plist"), "sprite_enemies"));
     int cats = 0;
     for (const SheetEntry& sheet : manifest().sheets) {
         if (sheet.name != "sprite_enemies") continue;
@@ -275,7 +313,7 @@ TEST_F(AssetPackTest, NoCatSharesItsColourWithTheScenery) {
 // letters.
 TEST_F(AssetPackTest, TheWaveClearTitleKeepsClearOfThePanelsTopEdge) {
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithData(
-        readFile(assetDir + "/sprite_ingame.plist"), "sprite_ingame"));
+        fileBytes(assetDir + "/sprite_ingame.plist"), "sprite_ingame"));
     engine::SpriteFrame* frame =
         engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("waveClearBackground1");
     ASSERT_NE(frame, nullptr);

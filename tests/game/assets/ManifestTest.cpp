@@ -12,7 +12,7 @@ TEST(ManifestTest, ReadsEveryKindOfEntryWithQuotedWords) {
                         "frame tomWalk 8 48x45 person who=tom text=\"ZONE 1: SUBURBS\" # tail\n"
                         "sound sfx_a.m4a\nmusic music_b.m4a\n"
                         "font font_taile.ttf DejaVuSans.ttf fonts.LICENSE\n"
-                        "lettering dejavu/DejaVuSans-Bold.ttf\n"
+                        "lettering dejavu/DejaVuSans-Bold.ttf fonts-dejavu.LICENSE\n"
                         "video splash.mp4 \"PURR ZAP\"\n",
                         error))
         << error;
@@ -27,6 +27,7 @@ TEST(ManifestTest, ReadsEveryKindOfEntryWithQuotedWords) {
     EXPECT_EQ(m.music.at(0), "music_b.m4a");
     EXPECT_EQ(m.fonts.at(0).licence, "fonts.LICENSE");
     EXPECT_EQ(m.lettering, "dejavu/DejaVuSans-Bold.ttf");
+    EXPECT_EQ(m.letteringLicence, "fonts-dejavu.LICENSE");
     EXPECT_EQ(m.videos.at(0).title, "PURR ZAP");
 }
 

@@ -19,6 +19,7 @@
 // ("dialogue_boss1_hurt" + n + ".m4a", "ally" + id + "Button"), or a piece ending in '_' that
 // starts some manifest name (the voice line patterns "dialogue_enemy_head_" + speaker + ...).
 
+#include "support/SourceManifest.h"
 #include "tools/assetgen/Manifest.h"
 
 #include <gtest/gtest.h>
@@ -239,14 +240,7 @@ private:
 };
 
 const Manifest& manifest() {
-    static Manifest m = [] {
-        Manifest loaded;
-        std::string error;
-        if (!loaded.load(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest", error))
-            ADD_FAILURE() << error;
-        return loaded;
-    }();
-    return m;
+    return sourceManifest();
 }
 
 } // namespace

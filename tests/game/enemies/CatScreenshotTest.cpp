@@ -3,7 +3,10 @@
 
 #include "enemies/EnemyHeadCatBrindle.h"
 #include "enemies/EnemyHeadCatFizzleBop.h"
+#include "enemies/EnemyHeadCatHead.h"
+#include "enemies/EnemyHeadCatMopsy9.h"
 #include "enemies/EnemyHeadCatRolloBask.h"
+#include "enemies/EnemyHeadCatZombieSaved.h"
 #include "enemies/EnemyHover.h"
 #include "enemies/EnemyHoverFast.h"
 #include "enemies/EnemyHoverStrong.h"
@@ -53,6 +56,21 @@ TEST_F(CatScreenshotTest, ThreeHeadCatsWalkingInEachRiderOnItsVictimsHead) {
     spawn(EnemyHeadCatRolloBask::create(), 270, 35);
     driver.step(20);
     shoot("cats_headcats");
+}
+
+// A head cat on its victim beside a victim just saved from one: a person with the cat on the
+// head, arms up, and the same person freed. The saved figure stands for 0.6 s, so the picture is
+// taken well inside that.
+TEST_F(CatScreenshotTest, AHeadCatOnItsVictimBesideTheVictimItsRiderWasShotOff) {
+    start();
+    spawn(EnemyHeadCatMopsy9::create(), 140, 45);
+    EnemyHeadCatZombie* freed = spawn(EnemyHeadCatMopsy9::create(), 190, 45);
+    driver.step(4);
+    freed->getRider()->dealDamage(1000);
+    driver.step(10);
+    ASSERT_EQ(driver.findAll<EnemyHeadCatZombieSaved>().size(), 1u);
+    EXPECT_TRUE(driver.findAll<EnemyHeadCatZombieSaved>().front()->isVisible());
+    shoot("cats_headcat_and_saved");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "framework/GameSprite.h"
 #include "framework/VisualConstants.h"
 #include "harness/RunReport.h"
+#include "hud/AchievementUnlockedNotification.h"
 #include "hud/NoticeLine.h"
 #include "hud/YouDied.h"
 #include "level/Level.h"
@@ -24,11 +25,30 @@
 #include "engine/JavaBridge.h"
 #include "engine/SpriteFrameCache.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
+
+// A screenshot's pixels, rows top to bottom, RGBA.
+std::vector<uint8_t> pixels(const std::string& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (loaded == nullptr) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<uint8_t> out;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        out.insert(out.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return out;
+}
 
 class YouDiedTest : public ::testing::Test {
 protected:
@@ -275,6 +295,57 @@ TEST_F(YouDiedTest, BackToMenuLeadsWhereTheRunWasStarted) {
         EXPECT_FALSE(state->cameoModeActive);
         SurvivalFizzleBopModeScene::enemyToSpawn = headCatBefore;
     }
+}
+
+// An achievement earned while the survival death screen is up (the sharing one) puts its banner
+// where banners go; the banner's picture leaves the panel's three buttons as they were, on every
+// height of screen the game lays out for.
+TEST(YouDiedBannerTest, AnAchievementsBannerLeavesTheDeathScreensButtonsClear) {
+    namespace fs = std::filesystem;
+    std::string before = (fs::temp_directory_path() / "purrzap-banner-before.png").string();
+    std::string after = (fs::temp_directory_path() / "purrzap-banner-after.png").string();
+    for (engine::Size frame :
+         {engine::Size(1920, 1080), engine::Size(1280, 800), engine::Size(1024, 768)}) {
+        SCOPED_TRACE(frame.height);
+        GameState::destroyInstance();
+        HeadlessDriver driver(HeadlessDriver::Options{frame});
+        ASSERT_TRUE(ManifestSheet::ensure("sprite_ingame"));
+        GameState* state = GameState::getInstance();
+        state->gameMode = 1;
+        driver.runTestLevel();
+        state->paused = true;
+        driver.step();
+        YouDied* screen = YouDied::create();
+        GameArea::getCurrentGameArea()->addChild(screen, 6000);
+        screen->postConstruct();
+        driver.step(2);
+        ASSERT_TRUE(driver.screenshot(before, 1));
+        AchievementUnlockedNotification::display("I Love It!");
+        driver.step(2);
+        ASSERT_TRUE(AchievementUnlockedNotification::isDisplayed());
+        ASSERT_TRUE(driver.screenshot(after, 1));
+        std::vector<uint8_t> a = pixels(before), b = pixels(after);
+        ASSERT_EQ(a.size(), b.size());
+        ASSERT_FALSE(a.empty());
+        EXPECT_NE(a, b) << "the banner shows";
+        engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        for (Button* button :
+             {screen->getFirstButton(), screen->getSecondButton(), screen->getShareButton()}) {
+            ASSERT_NE(button, nullptr);
+            const engine::Rect& box = button->getGameSprite()->getCollisionBox();
+            engine::Vec2 low = button->convertToWorldSpace(box.origin);
+            int changed = 0;
+            for (int y = int(low.y); y < int(low.y + box.size.height); ++y)
+                for (int x = int(low.x); x < int(low.x + box.size.width); ++x) {
+                    std::size_t at = (std::size_t(visible.height - 1 - y) * visible.width + x) * 4;
+                    changed += a[at] != b[at] || a[at + 1] != b[at + 1] || a[at + 2] != b[at + 2];
+                }
+            EXPECT_EQ(changed, 0) << button->getName();
+        }
+        AchievementUnlockedNotification::display();
+    }
+    fs::remove(before);
+    fs::remove(after);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// No wave shows the bare clear colour at the top of the screen: where the scenery hangs below the
-// top edge, a sky, ceiling or backdrop fills behind it.
+// No wave, nor the title, shows the bare clear colour at the top of the screen: where the scenery
+// hangs below the top edge, a sky, ceiling or backdrop fills behind it.
 #include "support/HeadlessDriver.h"
 
 #include <SDL.h>
@@ -42,6 +42,23 @@ TEST(WaveTopRow, NoCareerWaveShowsTheClearColourAtTheTop) {
             ASSERT_TRUE(driver.screenshot(shot, 1));
             EXPECT_EQ(bareTopPixels(shot), 0);
         }
+    std::filesystem::remove(shot);
+}
+
+// The title's street is drawn lower than a wave's; above its roofs the city shows, on every shape
+// of screen, rather than a black band.
+TEST(WaveTopRow, TheTitleShowsNoBlackBandAtTheTop) {
+    std::string shot = (std::filesystem::temp_directory_path() /
+                        ("purrzap-title-top-" + std::to_string(getpid()) + ".png"))
+                           .string();
+    for (engine::Size frame : {engine::Size(1920, 1080), engine::Size(1024, 768)}) {
+        SCOPED_TRACE(frame.height);
+        HeadlessDriver driver(HeadlessDriver::Options{frame});
+        ASSERT_TRUE(driver.startScreen("title"));
+        driver.step(120);
+        ASSERT_TRUE(driver.screenshot(shot, 1));
+        EXPECT_EQ(bareTopPixels(shot), 0);
+    }
     std::filesystem::remove(shot);
 }
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Kind = engine::AudioCall::Kind;
@@ -159,6 +161,42 @@ TEST_F(MainMenuTest, TheShackAndTheStoreOpenFromTheHubAndLeadBackToIt) {
     driver.step(2);
     ASSERT_NE(hub(), nullptr);
     EXPECT_TRUE(driver.findAll<MenuElement>().empty());
+}
+
+// Whichever gun is chosen, it hangs whole on the shack's back wall, above the sill and clear of
+// the back button, where a player sees which gun they carry.
+TEST(MainMenuGunTest, EveryGunHangsOnTheShacksWall) {
+    for (int id = 0; id < 9; ++id) {
+        SCOPED_TRACE(id);
+        resetMenuStatics();
+        MainMenu::setDoTransition(false);
+        HeadlessDriver driver;
+        GameState::getInstance()->tomSelectedWeaponId = id;
+        ASSERT_TRUE(driver.startScreen("hub"));
+        driver.step(2);
+        auto* gun = driver.find<SelectedGunOverlay>();
+        MainMenu* hub = runningScreen<MainMenu>(driver);
+        ASSERT_NE(gun, nullptr);
+        ASSERT_NE(hub, nullptr);
+        engine::Rect picture = gun->getGameSprite()->getBoundingBox();
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (engine::Vec2 corner : {engine::Vec2(picture.getMinX(), picture.getMinY()),
+                                    engine::Vec2(picture.getMaxX(), picture.getMaxY()),
+                                    engine::Vec2(picture.getMinX(), picture.getMaxY()),
+                                    engine::Vec2(picture.getMaxX(), picture.getMinY())}) {
+            engine::Vec2 at = gun->convertToWorldSpace(corner);
+            minX = std::min(minX, at.x), maxX = std::max(maxX, at.x);
+            minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+        }
+        // The shack's picture at the screen's lower-left, its sill 35 to 47 points up.
+        engine::Rect shack = hub->getGunShackButton()->getGameSprite()->getBoundingBox();
+        EXPECT_GE(minX, shack.getMinX());
+        EXPECT_LE(maxX, shack.getMaxX());
+        EXPECT_GE(minY, 47);
+        EXPECT_LE(maxY, shack.getMaxY() - 20) << "under the roof";
+        engine::Vec2 back = hub->getBackButton()->getPosition();
+        EXPECT_GT(minY, back.y + hub->getBackButton()->getGameSprite()->getContentSize().height);
+    }
 }
 
 } // namespace

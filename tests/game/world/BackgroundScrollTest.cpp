@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -180,11 +181,14 @@ TEST_F(BackgroundScrollTest, SlotsStartOnWholePointsWhateverTheSizes) {
     runScenery(driver, controller, nullptr, 1.0f);
     // Truncated towards zero, not down.
     EXPECT_EQ(slotOf(backgroundPieces(driver).front()), -55);
-    std::set<BackgroundSection*> seen;
+    // A piece is new when the frame before did not have it: a piece that left is freed, and a
+    // later one may be given its address.
+    std::set<BackgroundSection*> before;
     int checked = 0;
     for (int frame = 0; frame < 1200; ++frame) {
-        for (BackgroundSection* piece : backgroundPieces(driver)) {
-            if (!seen.insert(piece).second) continue;
+        std::vector<BackgroundSection*> now = backgroundPieces(driver);
+        for (BackgroundSection* piece : now) {
+            if (before.count(piece) != 0) continue;
             float slot = slotOf(piece);
             EXPECT_EQ(slot, std::trunc(slot)) << "piece " << checked;
             // Joined to its left neighbour: its slot is where that one's picture ends, less the
@@ -195,6 +199,7 @@ TEST_F(BackgroundScrollTest, SlotsStartOnWholePointsWhateverTheSizes) {
             }
             ++checked;
         }
+        before = std::set<BackgroundSection*>(now.begin(), now.end());
         driver.step(1);
     }
     EXPECT_GT(checked, 20);

@@ -9,8 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,18 +64,23 @@ TEST_F(RoadTest, ThePieceThatLeavesIsReplacedOnTheRightAndTheRoadStaysJoined) {
     runScenery(driver, nullptr, road, 3.0f);
     RoadSection* first = roadPieces(driver).front();
     first->retain();
-    std::set<RoadSection*> seen;
+    // A piece is new when the frame before did not have it: a piece that left is freed, and a
+    // later one may be given its address.
+    std::vector<RoadSection*> before = roadPieces(driver);
+    std::size_t seen = before.size();
     for (int frame = 0; frame < 900; ++frame) {
         driver.step(1);
-        EXPECT_EQ(roadPieces(driver).size(), 16u);
-        for (RoadSection* piece : roadPieces(driver))
-            seen.insert(piece);
+        std::vector<RoadSection*> now = roadPieces(driver);
+        EXPECT_EQ(now.size(), 16u);
+        for (RoadSection* piece : now)
+            if (std::find(before.begin(), before.end(), piece) == before.end()) ++seen;
+        before = now;
     }
     expectJoined();
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(roadPieces(driver).back(), road->getLastSection());
     // 900 frames at 3 points is 2700 points, over fifteen 170-point pieces.
-    EXPECT_GE(seen.size(), 16u + 14u);
+    EXPECT_GE(seen, 16u + 14u);
     first->release();
 }
 
