@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <numbers>
@@ -410,7 +411,8 @@ bool Renderer::saveTargetPng(const std::string& path, int scale) const {
         return false;
     }
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Color4B*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+        auto* row = reinterpret_cast<Color4B*>(static_cast<uint8_t*>(out->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * out->pitch);
         const Color4B* srcRow = pixels.data() + static_cast<std::size_t>(y / scale) * targetWidth;
         for (int x = 0; x < w; ++x)
             row[x] = srcRow[x / scale];

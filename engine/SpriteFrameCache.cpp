@@ -23,7 +23,7 @@ namespace {
 SpriteFrameCache* instance = nullptr;
 
 // A packer's sheet of thousands of frames is a few hundred kilobytes.
-constexpr std::size_t largestSheet = 16 * 1024 * 1024;
+constexpr std::size_t largestSheet = std::size_t{16} * 1024 * 1024;
 
 std::string sheetFileName(const std::string& name) {
     const std::string ext = ".plist";

@@ -18,7 +18,7 @@ public:
     static constexpr const char* lockName = "save.lock";
     // The game's save is a few kilobytes; a file far larger than any save is not one, and the
     // store never writes one this large.
-    static constexpr std::size_t largestFile = 4 * 1024 * 1024;
+    static constexpr std::size_t largestFile = std::size_t{4} * 1024 * 1024;
 
     explicit StoreFolder(std::string directory) : directory(std::move(directory)) {}
     const std::string& getDirectory() const { return directory; }

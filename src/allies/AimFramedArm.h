@@ -8,7 +8,6 @@ class AimFramedArm : public TomArmObject {
 public:
     // Stores the angle the arm would turn to and shows its frames; the sprite does not turn.
     void facePosition(engine::Vec2 point) override;
-    float getAimAngle() const { return aimAngle; }
 
 protected:
     // The frame set drawn for an angle (of the same sheet as the weapon's arm).

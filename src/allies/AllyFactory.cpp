@@ -92,7 +92,7 @@ PlayableBase* AllyFactory::getSelectedLightAlly() {
 
 int AllyFactory::getWeaponIdToPlayWith() {
     GameState* game = GameState::getInstance();
-    if (game->gameMode == 0) return game->tomSelectedWeaponId;
+    if (game->gameMode == GameState::MODE_CAREER) return game->tomSelectedWeaponId;
     int character = game->survivalCharacterId;
     if (character != 0 && AllyData::isAllyId(character))
         return AllyData::allyData[character].weaponId;

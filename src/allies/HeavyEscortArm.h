@@ -41,7 +41,6 @@ public:
     }
 
     virtual VolleyPattern getVolleyPattern() = 0;
-    bool isVolleyActive() const { return volley.isActive(); }
 
 protected:
     // The volley is over and the cooldown has begun.

@@ -34,7 +34,7 @@ using LayerFactory = std::function<engine::Node*()>;
 // reached.
 engine::Node* midWave() {
     GameState* state = GameState::getInstance();
-    state->gameMode = 0;
+    state->gameMode = GameState::MODE_CAREER;
     state->currentZone = 0;
     state->currentWave = 0;
     for (int zone = 0; zone < GameState::zoneCount; ++zone)
@@ -133,7 +133,7 @@ engine::Node* createLayer(const std::string& name) {
     int zone = 0, wave = 0;
     if (parseWave(name, zone, wave)) {
         GameState* state = GameState::getInstance();
-        state->gameMode = 0;
+        state->gameMode = GameState::MODE_CAREER;
         state->currentZone = zone;
         state->currentWave = wave;
         return LevelSceneFactory::createLevel(zone, wave);

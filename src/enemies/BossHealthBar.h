@@ -25,7 +25,6 @@ public:
     // How many bars are in the tree: the run report speaks of the boss only where there is one.
     static int getLiveCount() { return liveCount; }
 
-    int getShownColor() const { return shownColor; }
     float getShownFillWidth() const { return shownFillWidth; }
     GameSprite* getFill() const { return fill; }
 

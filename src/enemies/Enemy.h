@@ -31,8 +31,6 @@ public:
 
     float getHealth() const { return health; }
     float getWalkSpeed() const { return walkSpeed; }
-    float getDamage() const { return damage; }
-    int getMoneyValue() const { return moneyValue; }
     float getVerticalSpeed() const { return verticalSpeed; }
     bool isFlashing() const { return flashing; }
 

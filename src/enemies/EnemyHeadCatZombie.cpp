@@ -5,9 +5,7 @@
 #include "enemies/EnemySpriteData.h"
 #include "enemies/EnemyType.h"
 #include "enemies/HeadCatDialogueManager.h"
-#include "events/GameEvents.h"
 #include "level/EnemySpawner.h"
-#include "level/Level.h"
 #include "state/AchievementManager.h"
 #include "state/GameState.h"
 #include "state/Saturating.h"
@@ -60,8 +58,7 @@ void EnemyHeadCatZombie::killRider() {
 void EnemyHeadCatZombie::die() {
     killRider();
     HeadCatDialogueManager::getInstance()->playDeath(getEnemyType());
-    Level::enemyKilled(getEnemyType());
-    GameEvents::kill(EnemyType::name(getEnemyType()), Level::killKind(getEnemyType()), 0);
+    countKill(0);
     setState(STATE_EXPLODING);
 }
 
@@ -100,7 +97,7 @@ void EnemyHeadCatZombie::save() {
     GameState* game = GameState::getInstance();
     if (health <= 0 || game->powerupPlaying) return;
     game->money = saturatingAdd(game->money, getMoneyOnSave());
-    if (game->gameMode == 1) {
+    if (game->gameMode == GameState::MODE_SURVIVAL) {
         ++game->survivalCiviliansSaved;
         AchievementManager::checkCivilliansSavedAchievements();
     }

@@ -26,8 +26,6 @@ public:
     SpriteData getDeathAnimation() override;
     virtual SpriteData getStationaryAnimation();
 
-    bool getHasFired() const { return hasFired; }
-
 protected:
     float baseY = 0;
     float hoverAmplitude = 2;

@@ -15,8 +15,6 @@ public:
     void postConstruct() override;
     void update(float dt) override;
 
-    float getTimer() const { return timer; }
-
 private:
     float timer = 0;
 };

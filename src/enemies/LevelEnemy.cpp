@@ -135,9 +135,7 @@ void LevelEnemy::setState(int s) {
         sprite->setFps(deathFramesPerSecond);
         horizontalSpeed = knockBackX;
         verticalSpeed = knockBackY;
-        Level::enemyKilled(getEnemyType());
-        GameEvents::kill(EnemyType::name(getEnemyType()), Level::killKind(getEnemyType()),
-                         moneyValue);
+        countKill(moneyValue);
         game->hasKilledEnemy = true;
         if (tapIcon != nullptr) tapIcon->setVisible(false);
         break;
@@ -202,6 +200,13 @@ void LevelEnemy::leaveAfterStrike(bool struck, float& timer, float delay, float 
     damageDealt = true;
     getGameSprite()->setSprite(getWalkAnimation());
     horizontalSpeed = -walkSpeed;
+}
+
+void LevelEnemy::countKill(int money) {
+    EnemyType::Value type = getEnemyType();
+    Level::enemyKilled(type);
+    GameEvents::kill(EnemyType::name(type), Level::killKind(type), money,
+                     GameState::getInstance()->gameMode == GameState::MODE_SURVIVAL);
 }
 
 float LevelEnemy::getAttackAnimationStartDistance() {

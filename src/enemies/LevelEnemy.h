@@ -68,6 +68,9 @@ protected:
     bool landStrike(bool& struck, const SpriteData& stationary);
     // Once it has struck, the standing cat waits `delay` and then goes off at its own speed.
     void leaveAfterStrike(bool struck, float& timer, float delay, float dt);
+    // The player killed the cat: the level's counters and the run's events hear of it, with the
+    // money it paid.
+    void countKill(int money);
 
     int state = STATE_ALIVE;
     GameSprite* tapIcon = nullptr;

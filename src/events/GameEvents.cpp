@@ -1,7 +1,6 @@
 #include "events/GameEvents.h"
 
 #include "events/Trace.h"
-#include "state/GameState.h"
 
 #include "engine/Director.h"
 
@@ -30,7 +29,7 @@ void spawn(const char* type, float x, float y) {
     if (Trace::isOpen()) Trace::event("spawn", {{"type", type}, {"x", x}, {"y", y}});
 }
 
-void kill(const char* type, KillKind kind, int money) {
+void kill(const char* type, KillKind kind, int money, bool survival) {
     Tallies& t = mutableTallies();
     switch (kind) {
     case KillKind::STANDARD:
@@ -48,7 +47,7 @@ void kill(const char* type, KillKind kind, int money) {
     case KillKind::NONE:
         break;
     }
-    if (GameState::getInstance()->gameMode == 1) ++t.survivalKills;
+    if (survival) ++t.survivalKills;
     if (Trace::isOpen()) Trace::event("kill", {{"type", type}, {"money", money}});
 }
 
@@ -62,16 +61,15 @@ void waveEnd(int zone, int wave) {
     Trace::event("waveEnd", {{"zone", zone}, {"wave", wave}});
 }
 
-void death() {
+void death(bool survival, int zone, int wave) {
     Tallies& t = mutableTallies();
     ++t.deaths;
-    const GameState* state = GameState::getInstance();
-    if (state->gameMode == 1) {
+    if (survival) {
         t.survivalDeathFrame = currentFrame();
         Trace::event("death");
     } else {
         ++t.careerDeaths;
-        Trace::event("death", {{"zone", state->currentZone}, {"wave", state->currentWave}});
+        Trace::event("death", {{"zone", zone}, {"wave", wave}});
     }
 }
 

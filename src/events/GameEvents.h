@@ -15,13 +15,14 @@ enum class KillKind { NONE, STANDARD, HOVER, HEAD, MECH };
 
 // A cat created by a spawner or a scene, by its EnemyType name.
 void spawn(const char* type, float x, float y);
-// A cat killed by the player, with the money it paid (0 where it pays nothing).
-void kill(const char* type, KillKind kind, int money);
+// A cat killed by the player, with the money it paid (0 where it pays nothing), in a survival
+// run or in the career.
+void kill(const char* type, KillKind kind, int money, bool survival);
 // A hit on the player and the health left.
 void damage(int amount, int health);
 void waveEnd(int zone, int wave);
-// The player's character died: the death screen is up.
-void death();
+// The player's character died: the death screen is up. A career death names its wave.
+void death(bool survival, int zone, int wave);
 // A video asked of the platform (the splash, a cutscene).
 void video(const std::string& name);
 void save();

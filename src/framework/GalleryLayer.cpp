@@ -130,8 +130,10 @@ void GalleryLayer::showPage(int index) {
         int which = first + i;
         if (which >= static_cast<int>(animations.size())) break;
         const SpriteData& data = animations[which];
-        float left = (i % columns) * cellW;
-        float bottom = size.height - headerHeight - (i / columns + 1) * cellH;
+        int column = i % columns;
+        int row = i / columns;
+        float left = static_cast<float>(column) * cellW;
+        float bottom = size.height - headerHeight - static_cast<float>(row + 1) * cellH;
 
         std::string caption = std::string(data.baseName) + "\n" + std::string(data.sheet) + " x" +
                               std::to_string(data.frameCount);

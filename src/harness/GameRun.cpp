@@ -22,7 +22,7 @@
 #include "engine/UserDefault.h"
 #include "engine/UserFolders.h"
 #include "engine/View.h"
-#include "engine/WindowPlatform.h"
+#include "engine/backend/WindowPlatform.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/desktop/DesktopActivity.h"
 
@@ -98,7 +98,8 @@ bool startTrace(const std::string& path) {
 }
 
 // The frame costs go into the report; the bot's or the replay's turn counts as part of its frame.
-void startProfile(engine::HeadlessPlatform& headless, std::function<void()> input, long frames) {
+void startProfile(engine::HeadlessPlatform& headless, const std::function<void()>& input,
+                  long frames) {
     auto profile = std::make_shared<FrameProfile>(frames);
     headless.setBeforeFrame([profile, input](long) {
         profile->frameBegins();

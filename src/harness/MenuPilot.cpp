@@ -49,7 +49,7 @@ void MenuPilot::watch() {
     if (survivalBreak != SurvivalBreak::out || breakHasPaid) return;
     // The banner of an earned achievement shows in the run's play area.
     GameArea* area = GameArea::getCurrentGameArea();
-    if (area == nullptr || GameState::getInstance()->gameMode != 1) return;
+    if (area == nullptr || GameState::getInstance()->gameMode != GameState::MODE_SURVIVAL) return;
     for (engine::Node* child : area->getChildren())
         if (dynamic_cast<AchievementUnlockedNotification*>(child) != nullptr) breakHasPaid = true;
 }
@@ -135,11 +135,11 @@ bool MenuPilot::onDeath(const YouDied& panel, engine::Vec2& at) {
     int deaths = GameEvents::tallies().deaths;
     if (deathsSeen != deaths) {
         deathsSeen = deaths;
-        if (GameState::getInstance()->gameMode == 0) countCareerDeath();
+        if (GameState::getInstance()->gameMode == GameState::MODE_CAREER) countCareerDeath();
         settle = settleFrames;
         return false;
     }
-    if (GameState::getInstance()->gameMode == 0)
+    if (GameState::getInstance()->gameMode == GameState::MODE_CAREER)
         // Back in through the mid-wave screen, or out by the map on the way to survival.
         return OnScreen::pressable(survivalBreak == SurvivalBreak::none ? panel.getFirstButton()
                                                                         : panel.getSecondButton(),

@@ -58,10 +58,10 @@ struct Recording {
     static std::string thisBuild();
 
     // No run's file comes near this; a larger one is refused before it is read.
-    static constexpr std::size_t largestFile = 64 * 1024 * 1024;
+    static constexpr std::size_t largestFile = std::size_t{64} * 1024 * 1024;
     // The first line holds the save, which the store keeps under 4 MiB (and a recording writes
     // more tightly than the store); room besides for the other fields.
-    static constexpr std::size_t largestHeader = 4 * 1024 * 1024 + 4096;
+    static constexpr std::size_t largestHeader = std::size_t{4} * 1024 * 1024 + 4096;
 
     // Reads and checks the whole of `text`, in time that grows with its length. On a problem
     // `error` is one line naming `name`, the line number and what is wrong, and `out` is not to

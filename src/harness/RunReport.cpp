@@ -95,7 +95,8 @@ nlohmann::ordered_json build(long frames) {
                               {"frameDied", nullptr}};
         if (t.survivalDeathFrame >= 0) report["survival"]["frameDied"] = t.survivalDeathFrame;
     }
-    if (state->gameMode == 1 || !t.achievements.empty()) report["achievements"] = t.achievements;
+    if (state->gameMode == GameState::MODE_SURVIVAL || !t.achievements.empty())
+        report["achievements"] = t.achievements;
     report["layout"] = ScreenLayout::toJson(ScreenLayout::collect());
     for (const Section& section : sections())
         section(report);

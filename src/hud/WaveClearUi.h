@@ -49,7 +49,6 @@ public:
 
     int getTallyStage() const { return tallyStage; }
     int getShownMoney() const { return shownMoney; }
-    int getMoneyEarned() const { return moneyEarned; }
     engine::Label* getStandardLabel() const { return standardLabel; }
     engine::Label* getHoverLabel() const { return hoverLabel; }
     engine::Label* getHeadLabel() const { return headLabel; }

@@ -42,7 +42,9 @@ YouDied* YouDied::create() {
 }
 
 void YouDied::postConstruct() {
-    GameEvents::death();
+    GameState* state = GameState::getInstance();
+    GameEvents::death(state->gameMode == GameState::MODE_SURVIVAL, state->currentZone,
+                      state->currentWave);
     setPosition(VisualConstants::gameWidth / 2,
                 VisualConstants::gameHeight / 2 + VisualConstants::powerupBarPosition.y / 2);
 
@@ -59,8 +61,7 @@ void YouDied::postConstruct() {
         addChild(title, titleZOrder);
     }
 
-    GameState* state = GameState::getInstance();
-    survival = state->gameMode != 0;
+    survival = state->gameMode != GameState::MODE_CAREER;
     if (!survival) {
         // The wave's money was never booked, so leaving it behind loses it; nothing is saved.
         firstButton = addButton("backToShackButton", buttonZOrder, &YouDied::backToShack);
@@ -105,16 +106,18 @@ void YouDied::update(float) {
             NoticeLine::show(screen, copiedText,
                              engine::Director::getInstance()->getVisibleSize().height - noticeDrop);
     }
-    if (GameState::getInstance()->gameMode != 1 || !TweetManager::successfulTweet) return;
+    if (GameState::getInstance()->gameMode != GameState::MODE_SURVIVAL ||
+        !TweetManager::successfulTweet)
+        return;
     TweetManager::successfulTweet = false;
     schedule([this](float dt) { test(dt); }, twitterAchievementInterval, twitterAchievementKey);
 }
 
 void YouDied::backToShack() {
     int mode = GameState::getInstance()->gameMode;
-    if (mode == 0)
+    if (mode == GameState::MODE_CAREER)
         KMenu::showScreen(MidWaveScene::create());
-    else if (mode == 1)
+    else if (mode == GameState::MODE_SURVIVAL)
         KMenu::showScreen(SurvivalScene::create());
 }
 

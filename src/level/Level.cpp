@@ -68,7 +68,7 @@ bool Level::init() {
     addChild(clock);
     clock->scheduleUpdate();
 
-    if (state->gameMode == 1 && state->survivalCharacterId != 0) {
+    if (state->gameMode == GameState::MODE_SURVIVAL && state->survivalCharacterId != 0) {
         const WeaponData& weapon = WeaponData::weaponData[state->equippedWeaponId];
         state->weaponAmmoInClip[state->equippedWeaponId] = weapon.bulletsPerClip;
         state->weaponAmmoRemaining[state->equippedWeaponId] = weapon.maxReserve;
@@ -156,7 +156,7 @@ void Level::handleTouchMoveCollisionBox(engine::Touch* touch, engine::Event*) {
 void Level::giveMoney(int amount) {
     GameState* state = GameState::getInstance();
     if (state->cameoModeActive) return;
-    if (state->gameMode != 1) {
+    if (state->gameMode != GameState::MODE_SURVIVAL) {
         moneyAccumulator = saturatingAdd(moneyAccumulator, amount);
         return;
     }
@@ -180,16 +180,17 @@ void Level::giveMoney(int amount) {
 
 void Level::enemyKilled(int type) {
     GameState* state = GameState::getInstance();
-    if (state->gameMode != 0) {
+    if (state->gameMode != GameState::MODE_CAREER) {
         if (state->cameoModeActive) return;
         switch (type) {
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 11:
-        case 12:
-        case 13:
+        // The cameo head cats and the reserved kinds are no survival progress.
+        case EnemyType::HEADCAT_BRINDLE:
+        case EnemyType::HEADCAT_FIZZLEBOP:
+        case EnemyType::HEADCAT_ROLLOBASK:
+        case EnemyType::HEADCAT_MOPSY9:
+        case EnemyType::HEADCAT_FENNICK:
+        case EnemyType::RESERVED_12:
+        case EnemyType::RESERVED_13:
             return;
         default:
             break;
@@ -217,11 +218,33 @@ void Level::enemyKilled(int type) {
 }
 
 GameEvents::KillKind Level::killKind(int type) {
-    if (type >= 0 && type <= 2) return GameEvents::KillKind::STANDARD;
-    if (type >= 3 && type <= 5) return GameEvents::KillKind::HOVER;
-    if ((type >= 6 && type <= 11) || (type >= 14 && type <= 16)) return GameEvents::KillKind::HEAD;
-    if (type >= 17 && type <= 19) return GameEvents::KillKind::MECH;
-    return GameEvents::KillKind::NONE;
+    switch (type) {
+    case EnemyType::STANDARD_NORMAL:
+    case EnemyType::STANDARD_STRONG:
+    case EnemyType::STANDARD_FAST:
+        return GameEvents::KillKind::STANDARD;
+    case EnemyType::HOVER_NORMAL:
+    case EnemyType::HOVER_STRONG:
+    case EnemyType::HOVER_FAST:
+        return GameEvents::KillKind::HOVER;
+    case EnemyType::HEADCAT_BRINDLE:
+    case EnemyType::HEADCAT_FIZZLEBOP:
+    case EnemyType::HEADCAT_ROLLOBASK:
+    case EnemyType::HEADCAT_MOPSY9:
+    case EnemyType::HEADCAT_ZUB:
+    case EnemyType::HEADCAT_FENNICK:
+    case EnemyType::HEADCAT_NORMAL:
+    case EnemyType::HEADCAT_STRONG:
+    case EnemyType::HEADCAT_FAST:
+        return GameEvents::KillKind::HEAD;
+    case EnemyType::MECH_PAWS:
+    case EnemyType::MECH_PAWS_2:
+    case EnemyType::MECH_PAWS_3:
+        return GameEvents::KillKind::MECH;
+    default:
+        // RESERVED_12, RESERVED_13 and anything outside the list.
+        return GameEvents::KillKind::NONE;
+    }
 }
 
 int Level::getEndLevelCalls() {

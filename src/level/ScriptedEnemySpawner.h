@@ -13,7 +13,6 @@ public:
     bool hasNextEnemy() override;
 
     int getEntryCount() const { return entryCount; }
-    int getNextEntry() const { return nextEntry; }
 
 protected:
     // For the subclasses' init: the spawner set-up, then the wave's script.

@@ -64,10 +64,6 @@ void AchievementInfoBox::postConstruct() {
     scheduleUpdate();
 }
 
-engine::Label* AchievementInfoBox::getTitleLabel() {
-    return shown != nullptr ? shown->achievementTitleLabel : nullptr;
-}
-
 engine::Label* AchievementInfoBox::getDescriptionLabel() {
     return shown != nullptr ? shown->achievementDescriptionLabel : nullptr;
 }

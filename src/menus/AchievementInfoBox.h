@@ -29,7 +29,6 @@ public:
     static bool getDisplay() { return display; }
     void dismiss();
 
-    static engine::Label* getTitleLabel();
     static engine::Label* getDescriptionLabel();
     engine::Vec2 getRestPosition() const { return restPosition; }
 

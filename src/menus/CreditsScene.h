@@ -26,9 +26,7 @@ public:
     void backPressed();
 
     engine::Sprite* getCredits() const { return credits; }
-    float getCreditsHeight() const { return creditsHeight; }
     Button* getBackButton() const override { return backButton; }
-    CreditScrollController* getScroller() const { return scroller; }
 
 private:
     // Children, not owned.

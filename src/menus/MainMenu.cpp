@@ -50,7 +50,7 @@ engine::Scene* MainMenu::createScene() {
 void MainMenu::onCreate() {
     GameState* state = GameState::getInstance();
     prevMenuType = KMENU_CAREER;
-    state->gameMode = 0;
+    state->gameMode = GameState::MODE_CAREER;
     state->runWeaponId = state->tomSelectedWeaponId;
     // A player who had the pistol in hand keeps it.
     if (state->equippedWeaponId != 0) state->equippedWeaponId = state->tomSelectedWeaponId;

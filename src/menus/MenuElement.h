@@ -16,7 +16,6 @@ public:
     // Takes over one reference the caller holds on `node`, which is not in the tree yet.
     void setButton(engine::Node* node) { button = node; }
     void setLayerOffset(int offset) { layerOffset = offset; }
-    engine::Node* getButton() const { return button; }
 
     void animationEnd() override;
 

@@ -55,7 +55,6 @@ public:
     Button* getBackButton() const override { return backButton; }
     PlayableBase* getTom() const { return tom; }
     PlayableBase* getHeavyAlly() const { return heavyAlly; }
-    PlayableBase* getLightAlly() const { return lightAlly; }
     // The marker over a button ("newIcon", "buyAmmoIcon"), or none.
     const char* getMarker(const Button* button) const;
 

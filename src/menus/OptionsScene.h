@@ -43,7 +43,6 @@ public:
     Button* getCreditsButton() const { return creditsButton; }
     Button* getBackButton() const override { return backButton; }
     GameObject* getConfirmation() const { return confirmation; }
-    bool isConfirmationRequested() const { return confirmationRequested; }
     bool areButtonsReady() const { return buttonsReady; }
 
 private:

@@ -51,7 +51,7 @@ const char* const photos[] = {"allyStorePhotoRenegade",   "allyStorePhotoSniper"
                               "allyStorePhotoSoldier",    "allyStorePhotoMrsJohnson"};
 
 bool inSurvival() {
-    return GameState::getInstance()->gameMode == 1;
+    return GameState::getInstance()->gameMode == GameState::MODE_SURVIVAL;
 }
 
 // Hire lines are not rate-limited: the player asked for them.

@@ -66,14 +66,11 @@ public:
     Button* getPreviousArrow() const { return previousArrow; }
     Button* getStoryHint() const { return storyHint; }
     Button* getSurvivalHint() const { return survivalHint; }
-    GameObject* getLeftPage() const { return leftPage; }
     GameObject* getRightPage() const { return rightPage; }
     GameSprite* getStamp() const { return stamp; }
     engine::Sprite* getPicture() const { return picture; }
     engine::Sprite* getHiredStamp() const { return hiredStamp; }
-    engine::Sprite* getBoughtStamp() const { return boughtStamp; }
     engine::Label* getPriceLabel() const { return priceLabel; }
-    engine::Sprite* getStatBar(int i) const { return statBars[i]; }
 
 private:
     void showPage();

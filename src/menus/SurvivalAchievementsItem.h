@@ -30,8 +30,6 @@ public:
     void afterMovement();
 
     Button* getInfoButton() const { return infoButton; }
-    engine::Label* getTitleLabel() const { return titleLabel; }
-    engine::Sprite* getIcon() const { return icon; }
 
 private:
     int achievementId = 0;

@@ -28,7 +28,6 @@ public:
 
     // One step of the drum: +1 turns the rows up, -1 down.
     void moveItems(int direction);
-    const std::vector<SurvivalAchievementsItem*>& getItems() const { return items; }
     float getTop() const { return top; }
 
 private:

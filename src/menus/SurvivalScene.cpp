@@ -37,7 +37,7 @@ void SurvivalScene::onCreate() {
     float w = visible.width;
     float h = visible.height;
     GameState* state = GameState::getInstance();
-    state->gameMode = 1;
+    state->gameMode = GameState::MODE_SURVIVAL;
     goEnabled = true;
 
     if (engine::Sprite* backdrop = menuPicture(sheet, "survivalMenuBackground")) {

@@ -37,7 +37,6 @@ public:
     Slider* getSlider() const { return slider; }
     Button* getGoButton() const { return goButton; }
     Button* getGunButton() const { return gunButton; }
-    Button* getCharacterButton() const { return characterButton; }
     Button* getBackButton() const override { return backButton; }
 
 private:

@@ -47,7 +47,7 @@ int tableValue(const int (&table)[shackWeapons], int id) {
 }
 
 bool inSurvival() {
-    return GameState::getInstance()->gameMode == 1;
+    return GameState::getInstance()->gameMode == GameState::MODE_SURVIVAL;
 }
 
 } // namespace

@@ -45,7 +45,6 @@ public:
 
     void setSelectedWeapon(int id);
     int getSelectedWeapon() const { return selectedWeapon; }
-    int getWeaponOnEntry() const { return weaponOnEntry; }
 
     void usePressed();
     void buyAmmoPressed();
@@ -62,7 +61,6 @@ public:
     Button* getAmmoButton() const { return ammoButton; }
     Button* getBackButton() const override { return backButton; }
     engine::Label* getLabel() const { return label; }
-    TileBackground* getRack() const { return rack; }
     const std::vector<WeaponButton*>& getWeaponButtons() const { return buttons; }
     int visibleSegments() const;
 

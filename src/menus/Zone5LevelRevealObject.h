@@ -16,8 +16,6 @@ public:
     void animationEnd() override;
     void update(float dt) override;
 
-    bool isRevealed() const { return revealed; }
-
 private:
     // Child, not owned.
     GameSprite* explosion = nullptr;

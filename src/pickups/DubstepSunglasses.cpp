@@ -16,7 +16,7 @@ constexpr int dropFrames = 16;
 // The eyes of the character the player is playing: Tom in career, the chosen one in survival.
 engine::Vec2 eyesOfPlayer() {
     const GameState* state = GameState::getInstance();
-    int id = state->gameMode == 1 ? state->survivalCharacterId : 0;
+    int id = state->gameMode == GameState::MODE_SURVIVAL ? state->survivalCharacterId : 0;
     if (id < 0 || id >= GameState::allySlots) id = 0;
     engine::Vec2 eyes = DubstepSunglasses::allyEyePositions[id];
     if (id != PsychicPlayable::ALLY_ID) return eyes;

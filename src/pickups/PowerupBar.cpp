@@ -131,7 +131,7 @@ void PowerupBar::powerupButtonPressed(int slot) {
     if (slot < 0 || slot >= slotCount || state->powerupHeld[slot] == PowerupType::POWERUP_NONE)
         return;
     // The cameo run borrows the slots and counts towards nothing.
-    if (state->gameMode == 1 && !state->cameoModeActive) {
+    if (state->gameMode == GameState::MODE_SURVIVAL && !state->cameoModeActive) {
         state->survivalPowerupsUsed = saturatingAdd(state->survivalPowerupsUsed, 1);
         AchievementManager::checkPowerupsUsedAchievements();
     }

@@ -26,7 +26,6 @@ public:
     // The next bullet of the ring, set up as `weaponId`'s projectile: its strength, speed and
     // sprite, unscaled, anchored at the middle of its tail end, not penetrating.
     Bullet* getBullet(int weaponId);
-    int getNextIndex() const { return nextIndex; }
     // The next burst of its ring, out of play and ready to be placed.
     BulletImpact* getBurst();
 

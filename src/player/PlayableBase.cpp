@@ -362,7 +362,7 @@ void PlayableBase::dealDamage(int amount) {
 
 int PlayableBase::chooseHurtVoiceId() {
     GameState* game = GameState::getInstance();
-    if (game->gameMode == 1) return game->survivalCharacterId;
+    if (game->gameMode == GameState::MODE_SURVIVAL) return game->survivalCharacterId;
     bool heavyFirst = lrand48() % 2 == 1;
     int first = heavyFirst ? game->selectedAllyHeavy : game->selectedAllyLight;
     int second = heavyFirst ? game->selectedAllyLight : game->selectedAllyHeavy;
@@ -373,7 +373,8 @@ int PlayableBase::chooseHurtVoiceId() {
 
 int PlayableBase::chooseDeathVoiceId() {
     GameState* game = GameState::getInstance();
-    if (game->gameMode == 1) return game->cameoModeActive ? 0 : game->survivalCharacterId;
+    if (game->gameMode == GameState::MODE_SURVIVAL)
+        return game->cameoModeActive ? 0 : game->survivalCharacterId;
     bool heavy = game->selectedAllyHeavy != -1;
     bool light = game->selectedAllyLight != -1;
     if (heavy && light)

@@ -63,7 +63,6 @@ public:
     bool getEnabled() const { return enabled; }
     void setCanShoot(bool c) { canShoot = c; }
     bool getCanShoot() const { return canShoot; }
-    bool isHeld() const { return held; }
 
     // The arm's pivot on screen, turned with the arm; its x decides whether it may fire at all.
     engine::Vec2 getReferencePoint() const;

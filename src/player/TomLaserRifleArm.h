@@ -44,7 +44,6 @@ public:
 
     float getBulletPower() const { return bulletPower; }
     int getLaserState() const { return laserState; }
-    bool isCharging() const { return charging; }
 
 private:
     void showArm(const char* baseName, int frames, int fps);

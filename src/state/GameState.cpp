@@ -181,7 +181,7 @@ void GameState::initialSetup() {
     survivalCatsKilled = 0;
     survivalCiviliansSaved = 0;
     survivalPowerupsUsed = 0;
-    gameMode = 0;
+    gameMode = GameState::MODE_CAREER;
     cameoModeActive = false;
 
     Audio::resetVolumeLevels();

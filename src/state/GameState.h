@@ -20,6 +20,9 @@ public:
     static constexpr int maxWavesPerZone = 5;
     static constexpr int achievementCount = 9;
     static constexpr int powerupSlots = 3;
+    // The values of gameMode.
+    static constexpr int MODE_CAREER = 0;
+    static constexpr int MODE_SURVIVAL = 1;
 
     // Tutorial flags.
     bool hasKilledEnemy = false;
@@ -86,8 +89,7 @@ public:
     // This survival run only; not saved.
     int survivalCiviliansSaved = 0;
     int survivalPowerupsUsed = 0;
-    // 0 career, 1 survival.
-    int gameMode = 0;
+    int gameMode = MODE_CAREER;
     // The cameo run earns no money and no achievement progress.
     bool cameoModeActive = false;
 

@@ -44,7 +44,6 @@ public:
     bool hasNextEnemy() override { return true; }
     const EnemySpawnEntry* getNextEnemy() override;
 
-    uint64_t getSpawnCount() const { return spawnCount; }
     const std::vector<EnemyType::Value>& getPool() const { return pool; }
     float getMinimumGap() const { return minimumGap; }
     float getMaximumGap() const { return maximumGap; }

@@ -1,19 +1,8 @@
 #pragma once
 
-#include "world/BackgroundSectionData.h"
+#include "survival/SurvivalEasyBackgroundSectionData.h"
 
-// The background pieces of the Fizzlebop cameo run.
-struct SurvivalFizzleBopModeBackgroundSectionData {
-    static const BackgroundSectionData redTerraceA;
-    static const BackgroundSectionData redTerraceB;
-    static const BackgroundSectionData redTerraceC;
-    static const BackgroundSectionData redTerraceD;
-    static const BackgroundSectionData whiteTerraceA;
-    static const BackgroundSectionData whiteTerraceB;
-    static const BackgroundSectionData whiteTerraceC;
-    static const BackgroundSectionData whiteTerraceD;
-    static const BackgroundSectionData redTerraceACorner;
-    static const BackgroundSectionData redTerraceBCorner;
-    static const BackgroundSectionData whiteTerraceACorner;
-    static const BackgroundSectionData whiteTerraceBCorner;
-};
+// The background pieces of the Fizzlebop cameo run: the run plays on survival easy's terrace
+// street, so one table serves both. Should the cameo's pieces ever differ, they get a table of
+// their own under this name.
+using SurvivalFizzleBopModeBackgroundSectionData = SurvivalEasyBackgroundSectionData;

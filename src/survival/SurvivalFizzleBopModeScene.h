@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/EnemyType.h"
 #include "pickups/PowerupType.h"
 #include "state/GameState.h"
 #include "survival/SurvivalRunScene.h"
@@ -12,7 +13,7 @@ public:
     static const SurvivalSceneRow row;
 
     // The cameo head cat of the run (an EnemyType); the hidden button that starts it sets it.
-    static inline int enemyToSpawn = 7;
+    static inline int enemyToSpawn = EnemyType::HEADCAT_FIZZLEBOP;
     // The borrowed weapon (-1: nothing is borrowed) and what it and the slots held before.
     static inline int weaponIdBuffer = -1;
     static inline int weaponAmmoRemainingBuffer = 0;

@@ -37,7 +37,7 @@ constexpr const char* leavePicture = "backToMenuButton";
 void SurvivalRunScene::onCreate() {
     PlayAssets::preloadForSurvival();
     GameState* state = GameState::getInstance();
-    state->gameMode = 1;
+    state->gameMode = GameState::MODE_SURVIVAL;
     float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
 
     HealthBar* healthBar = HealthBar::create();
@@ -101,7 +101,7 @@ void SurvivalRunScene::leaveRun() {
         KMenu::showScreen(SurvivalScene::create());
         return;
     }
-    state->gameMode = 0;
+    state->gameMode = GameState::MODE_CAREER;
     state->cameoModeActive = false;
     SurvivalFizzleBopModeScene::restoreAmmoAndPowerups();
     // Back to the screen whose hidden button started the cameo, known by its head cat.

@@ -42,7 +42,6 @@ public:
     // Leaves a run for the survival menu, or a cameo run for the screen whose hidden button
     // started it, with the borrowed weapon and powerup slots given back.
     static void leaveRun();
-    const SurvivalSceneRow& getRow() const { return row; }
 
 protected:
     explicit SurvivalRunScene(const SurvivalSceneRow& row) : row(row) {}

@@ -24,7 +24,7 @@ Level* SurvivalSceneFactory::createRun(int difficulty) {
 
 Level* SurvivalSceneFactory::createRunAsChosen(int difficulty) {
     GameState* state = GameState::getInstance();
-    state->gameMode = 1;
+    state->gameMode = GameState::MODE_SURVIVAL;
     SurvivalScene::setDifficultyLevel(difficulty);
     PlayableBase::reload(state->tomSelectedWeaponId);
     PlayableBase::reload(0);
@@ -36,7 +36,7 @@ Level* SurvivalSceneFactory::createRunAsChosen(int difficulty) {
 }
 
 Level* SurvivalSceneFactory::createCameoRun(int headCat) {
-    GameState::getInstance()->gameMode = 1;
+    GameState::getInstance()->gameMode = GameState::MODE_SURVIVAL;
     SurvivalFizzleBopModeScene::enemyToSpawn = headCat;
     return SurvivalFizzleBopModeScene::create();
 }

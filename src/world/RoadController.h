@@ -21,8 +21,6 @@ public:
     void forgetSection(const RoadSection* section);
 
     RoadSection* getLastSection() const { return lastSection; }
-    int getLastIndex() const { return lastIndex; }
-    int getNextIndex() const { return nextIndex; }
     float getStartX() const { return startX; }
 
 protected:

@@ -30,7 +30,8 @@ void TileBackground::addColumn(float x, float tileHeight) {
 void TileBackground::postConstruct() {
     engine::Sprite* probe = GameSprite::loadSprite(tileSheet, tileFrame);
     engine::Size tile = probe != nullptr ? probe->getContentSize() : engine::Size();
-    int columns = GameState::getInstance()->gameMode == 1 ? survivalColumns : careerColumns;
+    int columns = GameState::getInstance()->gameMode == GameState::MODE_SURVIVAL ? survivalColumns
+                                                                                 : careerColumns;
     for (int i = 0; i < columns; ++i)
         addColumn(static_cast<float>(i) * tile.width, tile.height);
     stripWidth = static_cast<float>(columns) * tile.width;

@@ -8,6 +8,8 @@
 
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +120,14 @@ void HeadlessDriver::clearSounds() {
 
 engine::UserDefault& HeadlessDriver::store() const {
     return *engine::UserDefault::getInstance();
+}
+
+std::string HeadlessDriver::shownFrame(const engine::Sprite* sprite) {
+    engine::SpriteFrame* shown = sprite->getSpriteFrame();
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (const std::string& name : cache->getFrameNames())
+        if (cache->getSpriteFrameByName(name) == shown) return name;
+    return "";
 }
 
 bool HeadlessDriver::screenshot(const std::string& path, int scale) {

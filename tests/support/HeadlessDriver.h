@@ -14,6 +14,9 @@
 #include <vector>
 
 class TestLevel;
+namespace engine {
+class Sprite;
+}
 
 // Plays the game (or any engine scene) headless for tests: a fresh director, a temporary save
 // directory and the built asset pack; frames of exactly 1/60 s; touches at design coordinates.
@@ -70,6 +73,9 @@ public:
     engine::HeadlessPlatform& platform() { return *headless; }
     // Answers the game's video and share requests; a video ends after its frame count.
     engine::DesktopActivity& activity() { return *desktopActivity; }
+
+    // The name of the frame `sprite` shows, as the frame cache knows it ("" for none).
+    static std::string shownFrame(const engine::Sprite* sprite);
 
     // Draws the running scene and writes it as a PNG.
     bool screenshot(const std::string& path, int scale = 3);

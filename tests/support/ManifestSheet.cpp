@@ -1,14 +1,15 @@
 #include "support/ManifestSheet.h"
 
+#include "support/SourceManifest.h"
+
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -35,25 +36,14 @@ bool ManifestSheet::ensure(const std::string& sheet) {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     if (cache->addSpriteFramesWithFile(sheet + ".plist")) return true;
 
-    std::ifstream manifest(std::string(PURRZAP_SOURCE_DIR) + "/assets/manifest");
-    std::string line, frames;
-    bool inSheet = false, found = false;
-    while (std::getline(manifest, line)) {
-        std::istringstream words(line);
-        std::string kind, name;
-        words >> kind >> name;
-        if (kind == "sheet") {
-            inSheet = name == sheet;
-            found = found || inSheet;
-        } else if (kind == "frame" && inSheet) {
-            int count = 0, w = 0, h = 0;
-            char x = 0;
-            words >> count >> w >> x >> h;
-            for (int n = 1; n <= count; ++n)
-                frames += frameEntry(name + std::to_string(n), w, h);
-        }
-    }
-    if (!found) return false;
+    const std::vector<SheetEntry>& sheets = sourceManifest().sheets;
+    auto entry = std::find_if(sheets.begin(), sheets.end(),
+                              [&](const SheetEntry& s) { return s.name == sheet; });
+    if (entry == sheets.end()) return false;
+    std::string frames;
+    for (const FrameEntry& frame : entry->frames)
+        for (int n = 1; n <= frame.count; ++n)
+            frames += frameEntry(frame.baseName + std::to_string(n), frame.width, frame.height);
 
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("purrzap-standin-" + std::to_string(getpid()));

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -94,8 +95,8 @@ Renderer& HeadlessPlatform::draw() {
 Renderer& HeadlessPlatform::drawTarget() {
     Director* director = Director::getInstance();
     Size visible = director->getVisibleSize();
-    int w = static_cast<int>(visible.width + 0.5f);
-    int h = static_cast<int>(visible.height + 0.5f);
+    int w = static_cast<int>(std::lround(visible.width));
+    int h = static_cast<int>(std::lround(visible.height));
     if (!target || target->width != w || target->height != h) {
         target = std::make_unique<Target>();
         target->width = w;

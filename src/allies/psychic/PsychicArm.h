@@ -30,7 +30,6 @@ public:
     void setMainBody(PlayableBase* body) { mainBody = body; }
 
     int getState() const { return state; }
-    float getPower() const { return power; }
     // Whether the charge began since the last call; the body then restarts both animations.
     bool takeChargeStarted();
 

@@ -4,7 +4,9 @@
 #include "enemies/Enemy.h"
 
 void PsychicArmSupport::step(float dt) {
-    PsychicArm::step(dt);
+    // Her charged orb takes the place of the other light escorts' burst, so the burst's step is
+    // passed over.
+    PsychicArm::step(dt); // NOLINT(bugprone-parent-virtual-call)
     if (state == STATE_NOTCHARGING) {
         chargeTimer += dt;
         if (chargeTimer >= getDelayBetweenShot()) {

@@ -51,7 +51,6 @@ public:
     CarTower* getTower() const { return tower; }
     CarThrowable* getHeldCar() const { return heldCar.get(); }
     DeathCar* getDeathCar() const { return deathCar; }
-    int getCarsToThrow() const { return carsToThrow; }
 
 protected:
     const BossLineSet& hurtLines() const override;

@@ -26,7 +26,6 @@ public:
     void doThrow();
     void setOwner(Enemy* boss) { owner = boss; }
     int getPhase() const { return phase; }
-    int getCarIndex() const { return carIndex; }
 
 private:
     void blowUp();

@@ -23,7 +23,8 @@ CarThrowable* CarTower::addCar(float y, int z) {
     car->setPosition(0, y);
     addChild(car, z);
     car->postConstruct();
-    // Higher cars sit behind lower ones, whatever the cats' depth rule says.
+    // Stacked bottom first, each car drawn over the one it rests on, whatever the cats' depth
+    // rule says.
     reorderChild(car, z);
     return car;
 }
@@ -34,7 +35,8 @@ void CarTower::postConstruct() {
     setPositionY(restY + VisualConstants::gameHeight);
     dropSpeed = 0;
     for (int i = 0; i < carCount; ++i)
-        cars[static_cast<size_t>(i)] = addCar(slotHeight * static_cast<float>(i), carCount - i);
+        cars[static_cast<size_t>(i)] = addCar(slotHeight * static_cast<float>(i), i);
+    topZOrder = carCount - 1;
     getGameSprite()->setSprite("sprite_boss1", "carRed", 1);
     scheduleUpdate();
 }
@@ -71,13 +73,12 @@ void CarTower::step(float dt) {
 CarThrowable* CarTower::getNextCar() {
     CarThrowable* bottom = cars[0];
     for (int i = 0; i + 1 < carCount; ++i) {
-        CarThrowable* car = cars[static_cast<size_t>(i + 1)];
+        CarThrowable* car = cars[static_cast<size_t>(i) + 1];
         cars[static_cast<size_t>(i)] = car;
         if (car == nullptr) continue;
         car->setPositionY(car->getPositionY() - slotHeight);
-        reorderChild(car, carCount - i);
     }
-    cars[carCount - 1] = addCar(slotHeight * (carCount - 1), 1);
+    cars[carCount - 1] = addCar(slotHeight * (carCount - 1), ++topZOrder);
     setPositionY(getPositionY() + slotHeight);
     dropSpeed = 0;
     towerState = TOWER_SETTLING;

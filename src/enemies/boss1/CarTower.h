@@ -34,7 +34,6 @@ public:
 
     int getTowerState() const { return towerState; }
     float getRestY() const { return restY; }
-    CarThrowable* getCar(int slot) const { return cars[static_cast<size_t>(slot)]; }
 
 private:
     CarThrowable* addCar(float y, int z);
@@ -44,6 +43,8 @@ private:
     float dropSpeed = 0;
     // Children of the tower, bottom first.
     std::array<CarThrowable*, carCount> cars{};
+    // The top car's z-order: each new car goes one above it.
+    int topZOrder = 0;
     float explodeTimer = 0;
     Retained<Explosions> explosions;
 };

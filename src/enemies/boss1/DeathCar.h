@@ -10,7 +10,6 @@ public:
     void update(float dt) override;
 
     void setFallSpeed(float s) { fallSpeed = s; }
-    float getFallSpeed() const { return fallSpeed; }
 
 private:
     float fallSpeed = 0;

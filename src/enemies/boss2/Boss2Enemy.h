@@ -41,9 +41,7 @@ public:
     bool isAlive() override { return state != STATE_DEAD; }
 
     int getState() const { return state; }
-    GameSprite* getThug() const { return thug; }
     GameSprite* getOutside() const { return outside; }
-    Boss2Doors* getDoors() const { return doors; }
 
 protected:
     const BossLineSet& hurtLines() const override;

@@ -210,10 +210,9 @@ void Boss4Enemy::animationEnd() {
         BossDialogueManager::getInstance()->playDialogue(leapLines.pick());
         state = STATE_JUMPBACK_AIR;
         break;
+    // The laser keeps the timer at 0, so the boss stands a while after it; the timer has run on
+    // through the leap, so back on its spot it moves again at once.
     case STATE_JUMPFORWARD_CROUCH:
-        // Back on its spot it stands a while before the next move, as after a laser.
-        stateTimer = 0;
-        [[fallthrough]];
     case STATE_FIRINGLASER:
         sprite->setSprite(standingAnimation);
         state = STATE_STANDING;

@@ -82,7 +82,8 @@ void Boss5Enemy::show(const SpriteData& look, engine::Vec2 origin) {
 }
 
 void Boss5Enemy::postConstruct() {
-    Enemy::postConstruct();
+    // The plain enemy set-up, none of a street cat's: no ground, no tap hint.
+    Enemy::postConstruct(); // NOLINT(bugprone-parent-virtual-call)
     state = STATE_INACTIVE;
     stage = STAGE_ONE;
     spawnTimer = 0;

@@ -90,9 +90,6 @@ public:
     SpriteData getDeathAnimation() override { return stage1StandingAnimation; }
 
     int getBossState() const { return state; }
-    int getStage() const { return stage; }
-    engine::Vec2 getHomePosition() const { return homePosition; }
-    const engine::Rect& getAttackRect() const { return attackRect; }
 
 private:
     void show(const SpriteData& look, engine::Vec2 origin);

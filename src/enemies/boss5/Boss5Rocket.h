@@ -18,8 +18,6 @@ public:
     // Leaves a small burst where it ends.
     void onRemove() override;
 
-    float getTurnRate() const { return turnRate; }
-
 private:
     int rocketState = STATE_ATTACKING;
     float turnRate = 0;

@@ -43,12 +43,12 @@ TEST_F(AllyTest, TheCharactersWithoutAFullSetOfDamageFramesBorrowTheirNeighbours
         state->scrollSpeed = 1;
         run(5);
         ASSERT_EQ(body->getState(), PlayableBase::STATE_WALKING);
-        EXPECT_EQ(shownFrame(sprite), frameOf(c.walk, sprite));
+        EXPECT_EQ(HeadlessDriver::shownFrame(sprite), frameOf(c.walk, sprite));
         EXPECT_EQ(sprite->getNumberOfFrames(), 8);
         state->scrollSpeed = 0;
         run(1);
         ASSERT_EQ(body->getState(), PlayableBase::STATE_STANDING);
-        EXPECT_EQ(shownFrame(sprite), frameOf(c.stand, sprite));
+        EXPECT_EQ(HeadlessDriver::shownFrame(sprite), frameOf(c.stand, sprite));
         EXPECT_EQ(sprite->getNumberOfFrames(), c.standFrames);
         state->playerHealth = GameState::PLAYER_MAX_HEALTH;
     }

@@ -151,15 +151,6 @@ protected:
         return frames;
     }
 
-    // The name of the frame `sprite` shows ("" for none).
-    static std::string shownFrame(GameSprite* sprite) {
-        engine::SpriteFrame* shown = sprite->engine::Sprite::getSpriteFrame();
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const std::string& name : cache->getFrameNames())
-            if (cache->getSpriteFrameByName(name) == shown) return name;
-        return "";
-    }
-
     HeadlessDriver driver;
     GameState* state = nullptr;
     TestLevel* level = nullptr;

@@ -79,7 +79,14 @@ TEST_F(BigBossTest, TheZoneFourBossCannotBeHurtWhileAwayAndComesBackToItsSpot) {
         driver.step();
     }
     EXPECT_EQ(state->bossHealth, before);
-    ASSERT_TRUE(stepUntil([&] { return boss->getState() == Boss4Enemy::STATE_STANDING; }, 20 * 60))
+    // Back on its spot it makes its next move at once.
+    auto away = [&] {
+        int now = boss->getState();
+        return now == Boss4Enemy::STATE_WAITINGFORENEMIES ||
+               now == Boss4Enemy::STATE_JUMPFORWARD_AIR ||
+               now == Boss4Enemy::STATE_JUMPFORWARD_CROUCH;
+    };
+    ASSERT_TRUE(stepUntil([&] { return !away(); }, 20 * 60))
         << boss->getState() << " at " << boss->getPositionX() << " frames "
         << driver.frame() - leapFrame;
     EXPECT_NEAR((driver.frame() - leapFrame) / 60.0, 12.5, 1.0);
@@ -87,9 +94,45 @@ TEST_F(BigBossTest, TheZoneFourBossCannotBeHurtWhileAwayAndComesBackToItsSpot) {
     // A cat every 0.4 s for the ten seconds it calls them.
     EXPECT_GE(cats, 24);
     EXPECT_LE(cats, 27);
+    // It may already crouch for its next leap: one step puts its hit box back on the new pose.
+    driver.step();
     shootAtBox(boss);
     driver.step();
     EXPECT_EQ(state->bossHealth, before - 100);
+}
+
+// After its laser the zone 4 boss stands its three seconds; back on its spot after a leap, the
+// time it spent away has already run them, so it makes its next move as it lands.
+TEST_F(BigBossTest, TheZoneFourBossStandsThreeSecondsAfterItsLaserButNoneAfterItsLeap) {
+    Boss4Enemy* boss = startWith(Boss4Enemy::create(), 212, 30);
+    auto framesStanding = [&] {
+        int frames = 0;
+        while (boss->getState() == Boss4Enemy::STATE_STANDING && frames < 10 * 60) {
+            driver.step();
+            ++frames;
+        }
+        return frames;
+    };
+    bool sawLaser = false, sawLeap = false;
+    for (int move = 0; move < 12 && !(sawLaser && sawLeap); ++move) {
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                return boss->getState() == Boss4Enemy::STATE_FIRINGLASER ||
+                       boss->getState() == Boss4Enemy::STATE_JUMPFORWARD_CROUCH;
+            },
+            30 * 60));
+        int landing = boss->getState();
+        ASSERT_TRUE(stepUntil([&] { return boss->getState() != landing; }));
+        int stood = framesStanding();
+        if (landing == Boss4Enemy::STATE_JUMPFORWARD_CROUCH) {
+            sawLeap = true;
+            EXPECT_EQ(stood, 0) << "after the leap, now in state " << boss->getState();
+        } else {
+            sawLaser = true;
+            EXPECT_NEAR(stood, 3 * 60, 2) << "after the laser";
+        }
+    }
+    EXPECT_TRUE(sawLaser && sawLeap);
 }
 
 TEST_F(BigBossTest, TheZoneFourLaserIsOneBoltAStepSweptFromOneSixtyToOneEighty) {

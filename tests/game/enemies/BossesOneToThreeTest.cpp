@@ -14,7 +14,9 @@
 
 #include "engine/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,26 @@ TEST_F(BossTest, TheZoneOneBossIsImmuneUntilItsFirstTauntThenEveryRoundHurts) {
     driver.stepSeconds(2);
     EXPECT_EQ(boss->getTower()->getTowerState(), CarTower::TOWER_LANDED);
     EXPECT_EQ(boss->getTower()->getPositionY(), boss->getTower()->getRestY());
+}
+
+// Stacked bottom first: each car of the tower is drawn over the one it rests on, and the car
+// stacked on top after a pickup goes over the whole stack.
+TEST_F(BossTest, TheZoneOneTowerDrawsEachCarOverTheOneBelowItAndANewCarOnTop) {
+    Boss1Enemy* boss = startWith(Boss1Enemy::create(), 335, 50);
+    auto drawnBottomUp = [&] {
+        std::vector<CarThrowable*> cars;
+        for (engine::Node* child : boss->getTower()->getChildren())
+            if (auto* car = dynamic_cast<CarThrowable*>(child)) cars.push_back(car);
+        std::sort(cars.begin(), cars.end(), [](const CarThrowable* a, const CarThrowable* b) {
+            return a->getPositionY() < b->getPositionY();
+        });
+        for (size_t i = 1; i < cars.size(); ++i)
+            if (!engine::Node::drawsBefore(cars[i - 1], cars[i])) return false;
+        return cars.size() == static_cast<size_t>(CarTower::carCount);
+    };
+    EXPECT_TRUE(drawnBottomUp());
+    ASSERT_TRUE(stepUntil([&] { return boss->getState() == Boss1Enemy::STATE_HOLDING; }, 9000));
+    EXPECT_TRUE(drawnBottomUp()) << "after the first pickup";
 }
 
 TEST_F(BossTest, ACarShotDownInTheZoneOneBossesHandsHurtsItAndSendsItBackToIdle) {

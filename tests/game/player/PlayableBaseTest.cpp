@@ -55,12 +55,12 @@ TEST_F(PlayableTest, HealthPicksTheWalkAndStandAnimationsOfItsStage) {
         state->scrollSpeed = 1;
         driver.step(7);
         ASSERT_EQ(tom->getState(), PlayableBase::STATE_WALKING);
-        EXPECT_EQ(shownFrame(body), frameOf(c.walk, body));
+        EXPECT_EQ(HeadlessDriver::shownFrame(body), frameOf(c.walk, body));
         EXPECT_EQ(body->getNumberOfFrames(), 8);
         state->scrollSpeed = 0;
         driver.step();
         ASSERT_EQ(tom->getState(), PlayableBase::STATE_STANDING);
-        EXPECT_EQ(shownFrame(body), std::string(c.stand) + "1");
+        EXPECT_EQ(HeadlessDriver::shownFrame(body), std::string(c.stand) + "1");
         EXPECT_EQ(body->getNumberOfFrames(), 1);
     }
 }
@@ -77,7 +77,7 @@ TEST_F(PlayableTest, ADamageStageChangeKeepsTheWalkCycleGoing) {
     // The sprite may move on by one frame in the same step, but never back to the start.
     int frame = body->getFrameIndex();
     EXPECT_TRUE(frame == 5 || frame == 6) << frame;
-    EXPECT_EQ(shownFrame(body), frameOf("tomWalkDamage1", body));
+    EXPECT_EQ(HeadlessDriver::shownFrame(body), frameOf("tomWalkDamage1", body));
 }
 
 // --- Walking, standing, the end of the wave ----------------------------------------------------
@@ -178,7 +178,7 @@ TEST_F(PlayableTest, SetUpAttachesTheArmOfTheWeaponAndItsHint) {
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(hint->getAnchorPoint(), engine::Vec2(0.5f, 0));
     EXPECT_EQ(hint->getPosition(), engine::Vec2(12, 45));
-    EXPECT_EQ(shownFrame(hint), "tapIcon1");
+    EXPECT_EQ(HeadlessDriver::shownFrame(hint), "tapIcon1");
 }
 
 TEST_F(PlayableTest, SwitchingWeaponsSwapsInTheArmOfTheEquippedOne) {
@@ -438,7 +438,7 @@ TEST_F(PlayableTest, DeathFreezesTheRunAndShowsTheFallToTheEnd) {
     EXPECT_TRUE(driver.findAll<TestArm>().empty());
     EXPECT_EQ(TestArm::removeOtherArmsCalls, 1);
     GameSprite* body = tom->getGameSprite();
-    EXPECT_EQ(shownFrame(body), "tomDeath1");
+    EXPECT_EQ(HeadlessDriver::shownFrame(body), "tomDeath1");
 
     bool musicStopped = false;
     int stings = 0;
@@ -463,12 +463,12 @@ TEST_F(PlayableTest, DeathFreezesTheRunAndShowsTheFallToTheEnd) {
     state->playerWalkSpeed = 3;
     driver.stepSeconds(2.9f);
     EXPECT_FLOAT_EQ(tom->getPositionX(), tomX);
-    EXPECT_EQ(shownFrame(body), "tomDeath11");
+    EXPECT_EQ(HeadlessDriver::shownFrame(body), "tomDeath11");
     EXPECT_TRUE(tom->isScheduled(PlayableBase::displayDeathKey));
     driver.stepSeconds(0.2f);
     EXPECT_FALSE(tom->isScheduled(PlayableBase::displayDeathKey));
     driver.stepSeconds(2);
-    EXPECT_EQ(shownFrame(body), "tomDeath11");
+    EXPECT_EQ(HeadlessDriver::shownFrame(body), "tomDeath11");
     EXPECT_EQ(tom->getState(), PlayableBase::STATE_DEAD);
     EXPECT_FALSE(tom->getTapIcon()->isVisible());
 }

@@ -117,15 +117,6 @@ protected:
         state->weaponAmmoRemaining[weapon] = reserve;
     }
 
-    // The name of the frame `sprite` shows ("" for none).
-    static std::string shownFrame(GameSprite* sprite) {
-        engine::SpriteFrame* shown = sprite->engine::Sprite::getSpriteFrame();
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const std::string& name : cache->getFrameNames())
-            if (cache->getSpriteFrameByName(name) == shown) return name;
-        return "";
-    }
-
     // Taps the middle of a character standing at (x, y).
     void tapCharacter(float x = tomX, float y = tomY) { driver.tap(x + 20, y + 20); }
 

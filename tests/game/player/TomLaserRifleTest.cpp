@@ -5,19 +5,6 @@
 
 #include <string>
 
-namespace {
-
-// The name of the frame a sprite shows ("" for none).
-std::string shownFrame(GameSprite* sprite) {
-    engine::SpriteFrame* shown = sprite->engine::Sprite::getSpriteFrame();
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    for (const std::string& name : cache->getFrameNames())
-        if (cache->getSpriteFrameByName(name) == shown) return name;
-    return "";
-}
-
-} // namespace
-
 TEST_F(TomTest, ALaserShotCarriesTwentyPlusFourPerStepHeld) {
     start(6);
     for (int steps : {0, 1, 10, 60}) {
@@ -42,7 +29,8 @@ TEST_F(TomTest, ALaserHeldPastTheThresholdFiresTheBigShot) {
     press(street);
     run(1);
     EXPECT_EQ(laser->getLaserState(), TomLaserRifleArm::STATE_CHARGING);
-    EXPECT_EQ(shownFrame(look).rfind("laserRifleCharge", 0), 0u) << shownFrame(look);
+    EXPECT_EQ(HeadlessDriver::shownFrame(look).rfind("laserRifleCharge", 0), 0u)
+        << HeadlessDriver::shownFrame(look);
     // 20 + 4 per step reaches 300 on the 70th step and jumps to the full charge.
     run(68);
     EXPECT_LT(laser->getBulletPower(), 300);
@@ -53,12 +41,14 @@ TEST_F(TomTest, ALaserHeldPastTheThresholdFiresTheBigShot) {
     // The 9-frame charge animation at 6 frames per second ends after 1.5 s.
     run(20);
     EXPECT_EQ(laser->getLaserState(), TomLaserRifleArm::STATE_CHARGED);
-    EXPECT_EQ(shownFrame(look).rfind("laserRifleMaxCharge", 0), 0u) << shownFrame(look);
+    EXPECT_EQ(HeadlessDriver::shownFrame(look).rfind("laserRifleMaxCharge", 0), 0u)
+        << HeadlessDriver::shownFrame(look);
 
     int mark = shotCount();
     release(street);
     EXPECT_EQ(laser->getLaserState(), TomLaserRifleArm::STATE_FIRE);
-    EXPECT_EQ(shownFrame(look).rfind("laserRifleMaxChargeFire", 0), 0u) << shownFrame(look);
+    EXPECT_EQ(HeadlessDriver::shownFrame(look).rfind("laserRifleMaxChargeFire", 0), 0u)
+        << HeadlessDriver::shownFrame(look);
     run(1);
     ASSERT_EQ(shotCount() - mark, 1);
     EXPECT_EQ(shots.back().strength, 1500);
@@ -66,12 +56,12 @@ TEST_F(TomTest, ALaserHeldPastTheThresholdFiresTheBigShot) {
     // The big beam is the charged shot's sprite, scaled to its power.
     std::vector<Bullet*> beams = GameArea::childrenOfKind<Bullet>();
     ASSERT_FALSE(beams.empty());
-    EXPECT_EQ(shownFrame(beams.back()->getGameSprite()), "laserRifleBulletBig1");
+    EXPECT_EQ(HeadlessDriver::shownFrame(beams.back()->getGameSprite()), "laserRifleBulletBig1");
     EXPECT_FLOAT_EQ(beams.back()->getGameSprite()->getScaleY(), 1.5f);
 
     // Once the fire animation is over the rifle rests on its plain frames.
     runSeconds(1);
-    EXPECT_EQ(shownFrame(look), "laserRifle1");
+    EXPECT_EQ(HeadlessDriver::shownFrame(look), "laserRifle1");
     EXPECT_EQ(laser->getGameSprite()->getFps(), 0);
 }
 

@@ -46,13 +46,7 @@ TEST_F(TomTest, TheArmSitsAtTheWeaponsOffsetWithTheEmptyHandWhenOneIsFree) {
 
 TEST_F(TomTest, TheEmptyHandShowsTheBodysDamageStage) {
     start(0);
-    auto shown = [&] {
-        engine::SpriteFrame* frame = tom->getSecondArm()->engine::Sprite::getSpriteFrame();
-        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        for (const std::string& name : cache->getFrameNames())
-            if (cache->getSpriteFrameByName(name) == frame) return name;
-        return std::string();
-    };
+    auto shown = [&] { return HeadlessDriver::shownFrame(tom->getSecondArm()); };
     const struct {
         int health;
         const char* frame;
