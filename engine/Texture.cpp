@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/ImageSize.h"
 #include "engine/QoiImage.h"
 
 #include <SDL.h>
@@ -53,14 +54,14 @@ Texture::~Texture() {
 bool Texture::loadPixels() {
     if (surface != nullptr) return true;
     if (loadFailed || path.empty()) return false;
+    // What the file says of its size is checked before a pixel is decoded.
+    std::string problem = ImageSize::check(path);
     SDL_Surface* loaded = nullptr;
-    std::string problem;
-    if (QoiImage::isQoiFile(path)) {
+    if (!problem.empty()) {
+    } else if (QoiImage::isQoiFile(path)) {
         std::string bytes;
-        if (FileUtils::readFile(path, bytes))
+        if (FileUtils::readFile(path, QoiImage::largestFile, bytes, problem))
             loaded = QoiImage::decode(bytes, problem);
-        else
-            problem = "cannot be read";
     } else {
         loaded = IMG_Load(path.c_str());
         if (loaded == nullptr) problem = IMG_GetError();
