@@ -13,9 +13,7 @@ namespace {
 constexpr std::size_t recordedRoom = 4096;
 } // namespace
 
-AudioEngine::AudioEngine() : backend(std::make_unique<SilentAudioBackend>()) {
-    recorded.reserve(recordedRoom);
-}
+AudioEngine::AudioEngine() : backend(std::make_unique<SilentAudioBackend>()) {}
 
 AudioEngine* AudioEngine::getInstance() {
     static AudioEngine instance;
@@ -26,9 +24,19 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> b) {
     backend = b ? std::move(b) : std::make_unique<SilentAudioBackend>();
 }
 
+void AudioEngine::setRecording(bool on) {
+    recording = on;
+    if (on) {
+        recorded.reserve(recordedRoom);
+    } else {
+        recorded.clear();
+        recorded.shrink_to_fit();
+    }
+}
+
 void AudioEngine::record(AudioCall call) {
-    recorded.push_back(call);
-    if (callObserver) callObserver(recorded.back());
+    if (recording) recorded.push_back(call);
+    if (callObserver) callObserver(call);
 }
 
 AudioEngine::Sounds::value_type& AudioEngine::sound(std::string_view file) {

@@ -87,7 +87,9 @@ public:
     // more than the others (a scene's set-up does this for the sounds it will play).
     void preloadEffect(std::string_view file);
 
-    // Every call, in order (for the headless run and the trace).
+    // Every call, in order, while recording is on (tests switch it on; a run of the game keeps
+    // none, so hours of play cost no memory). The call observer sees every call either way.
+    void setRecording(bool on);
     const std::vector<AudioCall>& getRecordedCalls() const { return recorded; }
     void clearRecordedCalls() { recorded.clear(); }
     void setCallObserver(std::function<void(const AudioCall&)> observer) {
@@ -122,6 +124,7 @@ private:
 
     std::unique_ptr<AudioBackend> backend;
     std::vector<AudioCall> recorded;
+    bool recording = false;
     std::function<void(const AudioCall&)> callObserver;
     Sounds sounds;
     DecodeCheck decodeCheck;

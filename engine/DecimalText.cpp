@@ -45,4 +45,11 @@ std::string DecimalText::shortest(float value) {
 
 #endif
 
+double DecimalText::asWritten(float value) {
+    std::string text = shortest(value);
+    double result = value;
+    parse(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
 } // namespace engine

@@ -12,6 +12,9 @@ public:
     static bool parse(const char* first, const char* last, double& out);
     // The fewest digits that read back as the same float.
     static std::string shortest(float value);
+    // The double nearest to those fewest digits: a JSON writer shows it as them (0.1f as 0.1,
+    // not as the digits of the double nearest the float), and it reads back as the same float.
+    static double asWritten(float value);
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/Node.h"
 #include "engine/Preparation.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -40,11 +41,18 @@ Director::~Director() {
         runningScene->release();
     }
     nextScene = runningScene = nullptr;
+    setOverlay(nullptr);
     if (view != nullptr) view->release();
     view = nullptr;
     eventDispatcher.removeAllListeners();
     Preparation::reset();
     AutoreleasePool::getInstance().drain();
+}
+
+void Director::setOverlay(Node* node) {
+    if (node != nullptr) node->retain();
+    if (overlay != nullptr) overlay->release();
+    overlay = node;
 }
 
 void Director::setView(View* v) {
@@ -114,6 +122,7 @@ void Director::stepFrame(float dt) {
 void Director::drawFrame(Renderer& renderer) {
     renderer.beginFrame();
     if (runningScene != nullptr) runningScene->visit(renderer, AffineTransform::IDENTITY);
+    if (overlay != nullptr) overlay->visit(renderer, AffineTransform::IDENTITY);
     renderer.endFrame();
 }
 

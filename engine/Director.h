@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 class Scene;
 
@@ -36,6 +37,10 @@ public:
     // The class of the running scene's tag-0 layer (the screen), without its namespaces; empty
     // when there is none.
     std::string getRunningScreenName() const;
+    // A node drawn over every scene, whichever runs: a notice that holds for the whole run
+    // (retained; nullptr for none).
+    void setOverlay(Node* node);
+    Node* getOverlay() const { return overlay; }
     // Called after every change of the running scene (for traces and reports).
     void setSceneChangeObserver(std::function<void(Scene*)> observer) {
         sceneObserver = std::move(observer);
@@ -79,6 +84,7 @@ private:
     View* view = nullptr;
     Scene* runningScene = nullptr;
     Scene* nextScene = nullptr;
+    Node* overlay = nullptr;
     std::function<void(Scene*)> sceneObserver;
     double animationInterval = 1.0 / 60;
     bool animating = true;

@@ -1,5 +1,7 @@
 #include "engine/FileUtils.h"
 
+#include "engine/OneLine.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -66,24 +69,55 @@ bool FileUtils::writeFile(const std::string& path, const std::string& data, std:
     return true;
 }
 
-bool FileUtils::readFile(const std::string& path, std::string& out) {
-    out.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    char chunk[16384];
-    std::size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        out.append(chunk, count);
-    bool read = std::ferror(file) == 0;
-    std::fclose(file);
-    return read;
+bool FileUtils::readFile(const std::string& path, std::size_t largest, std::string& data,
+                         std::string& problem, bool followLinks) {
+    data.clear();
+    // Not blocking: opening a pipe would otherwise wait for a writer.
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        int error = errno;
+        problem = error == ELOOP && !followLinks
+                      ? "is a symbolic link"
+                      : "could not be read (" + std::string(std::strerror(error)) + ")";
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        problem = "is not a regular file";
+        return false;
+    }
+    auto tooLarge = [&] {
+        problem = "is larger than " + std::to_string(largest) + " bytes";
+        ::close(fd);
+        return false;
+    };
+    if (static_cast<unsigned long long>(info.st_size) > largest) return tooLarge();
+    data.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            problem = "could not be read (" + std::string(std::strerror(errno)) + ")";
+            ::close(fd);
+            return false;
+        }
+        if (count == 0) break;
+        data.append(buffer, static_cast<std::size_t>(count));
+        // A file may grow while it is read.
+        if (data.size() > largest) return tooLarge();
+    }
+    ::close(fd);
+    return true;
 }
 
 void FileUtils::reportMissing(const std::string& kind, const std::string& name) {
     std::string entry = kind + " " + name;
     if (std::find(missing.begin(), missing.end(), entry) != missing.end()) return;
     missing.push_back(entry);
-    std::fprintf(stderr, "purrzap: missing %s \"%s\"\n", kind.c_str(), name.c_str());
+    std::fprintf(stderr, "purrzap: missing %s \"%s\"\n", kind.c_str(), oneLine(name).c_str());
 }
 
 void FileUtils::reportBroken(const std::string& kind, const std::string& name,
@@ -91,8 +125,8 @@ void FileUtils::reportBroken(const std::string& kind, const std::string& name,
     std::string entry = kind + " " + name;
     if (std::find(broken.begin(), broken.end(), entry) != broken.end()) return;
     broken.push_back(entry);
-    std::fprintf(stderr, "purrzap: %s \"%s\" cannot be read: %s\n", kind.c_str(), name.c_str(),
-                 problem.c_str());
+    std::fprintf(stderr, "purrzap: %s \"%s\" cannot be read: %s\n", kind.c_str(),
+                 oneLine(name).c_str(), oneLine(problem).c_str());
 }
 
 } // namespace engine

@@ -26,8 +26,12 @@ public:
     // Writes `data` as the whole of the file at `path` (not an asset: a report, a picture, a
     // recording). False, with `error` saying why, when any of it did not reach the file.
     static bool writeFile(const std::string& path, const std::string& data, std::string& error);
-    // The whole of the file at `path`, in one read; false when it cannot be read.
-    static bool readFile(const std::string& path, std::string& out);
+    // Reads the whole of a regular file of at most `largest` bytes into `data`. Anything else (a
+    // folder, a pipe, a device, a larger file, and with `followLinks` false a symbolic link) is
+    // refused before any of it is read, so no input can make the game wait or run out of memory.
+    // False with `problem` phrased to follow the file's name ("is not a regular file").
+    static bool readFile(const std::string& path, std::size_t largest, std::string& data,
+                         std::string& problem, bool followLinks = true);
 
     // The full path of the first match, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;

@@ -1,6 +1,7 @@
 #include "engine/ImageRows.h"
 
 #include "engine/FileUtils.h"
+#include "engine/ImageSize.h"
 #include "engine/QoiImage.h"
 
 #include <SDL.h>
@@ -136,6 +137,9 @@ ImageRows::~ImageRows() {
 
 bool ImageRows::open(const std::string& file, std::string& error) {
     path = file;
+    // What the file says of its size is checked before a pixel is decoded.
+    error = ImageSize::check(file);
+    if (!error.empty()) return false;
     // QOI decodes fast enough to be read whole by the first band.
     if (QoiImage::isQoiFile(file)) return readWhole(error);
     std::FILE* in = std::fopen(file.c_str(), "rb");
@@ -188,10 +192,7 @@ bool ImageRows::readWhole(std::string& error) {
     SDL_Surface* loaded = nullptr;
     if (QoiImage::isQoiFile(path)) {
         std::string bytes;
-        if (!FileUtils::readFile(path, bytes)) {
-            error = "cannot be read";
-            return false;
-        }
+        if (!FileUtils::readFile(path, QoiImage::largestFile, bytes, error)) return false;
         loaded = QoiImage::decode(bytes, error);
     } else {
         loaded = IMG_Load(path.c_str());

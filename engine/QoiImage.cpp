@@ -1,5 +1,7 @@
 #include "engine/QoiImage.h"
 
+#include "engine/ImageSize.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,8 +14,7 @@ namespace {
 
 constexpr std::size_t headerSize = 14;
 constexpr std::array<uint8_t, 8> endMark{0, 0, 0, 0, 0, 0, 0, 1};
-// Larger pictures than this are refused rather than allocated: no sheet comes near it.
-constexpr uint32_t largestSide = 16384;
+constexpr uint32_t largestSide = ImageSize::largestSide;
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;

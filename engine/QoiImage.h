@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/ImageSize.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,10 @@ namespace engine {
 // asset pack carries the sheets so, as it pays for decoding in every page it opens.
 class QoiImage {
 public:
+    // The largest file a picture the game decodes can take: every pixel spelt out in full.
+    static constexpr std::size_t largestFile =
+        14 + std::size_t(5) * ImageSize::largestSide * ImageSize::largestSide + 8;
+
     // Whether `path` names a QOI picture (by its extension).
     static bool isQoiFile(const std::string& path);
     // The picture in `bytes` as a new RGBA surface (the caller frees it); nullptr with `error`

@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include "engine/FileUtils.h"
+#include "engine/OneLine.h"
 #include "engine/Preparation.h"
 #include "engine/Texture.h"
 
@@ -876,14 +877,13 @@ bool Renderer::saveTargetPng(const std::string& path, int scale) const {
     if (scale < 1) scale = 1;
     std::vector<Color4B> pixels = readTargetPixels();
     if (pixels.empty()) {
-        std::fprintf(stderr, "purrzap: screenshot \"%s\": cannot read the picture: %s\n",
-                     path.c_str(), SDL_GetError());
+        sayLine("screenshot \"" + path + "\": cannot read the picture: " + SDL_GetError());
         return false;
     }
     int w = targetWidth * scale, h = targetHeight * scale;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (out == nullptr) {
-        std::fprintf(stderr, "purrzap: screenshot \"%s\": %s\n", path.c_str(), SDL_GetError());
+        sayLine("screenshot \"" + path + "\": " + SDL_GetError());
         return false;
     }
     for (int y = 0; y < h; ++y) {
@@ -900,9 +900,7 @@ bool Renderer::saveTargetPng(const std::string& path, int scale) const {
     SDL_FreeSurface(out);
     std::string error = ok ? std::string() : IMG_GetError();
     if (ok) ok = FileUtils::writeFile(path, png, error);
-    if (!ok)
-        std::fprintf(stderr, "purrzap: screenshot \"%s\" cannot be written: %s\n", path.c_str(),
-                     error.c_str());
+    if (!ok) sayLine("screenshot \"" + path + "\" cannot be written: " + error);
     return ok;
 }
 

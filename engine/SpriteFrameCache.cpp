@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/FileUtils.h"
+#include "engine/OneLine.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
@@ -20,6 +21,9 @@ namespace engine {
 namespace {
 
 SpriteFrameCache* instance = nullptr;
+
+// A packer's sheet of thousands of frames is a few hundred kilobytes.
+constexpr std::size_t largestSheet = std::size_t{16} * 1024 * 1024;
 
 std::string sheetFileName(const std::string& name) {
     const std::string ext = ".plist";
@@ -155,7 +159,7 @@ std::string parseSheet(const std::string& xml, ParsedSheet& sheet) {
 }
 
 void reportBadSheet(const std::string& sheet, const std::string& problem) {
-    std::fprintf(stderr, "purrzap: sheet \"%s\": %s\n", sheet.c_str(), problem.c_str());
+    sayLine("sheet \"" + sheet + "\": " + problem);
 }
 
 } // namespace
@@ -214,10 +218,7 @@ const SpriteFrameCache::ParsedSheet* SpriteFrameCache::parsedSheet(const std::st
     auto known = parsedSheets.find(path);
     if (known != parsedSheets.end()) return &known->second;
     std::string text;
-    if (!FileUtils::readFile(path, text)) {
-        problem = "cannot be read";
-        return nullptr;
-    }
+    if (!FileUtils::readFile(path, largestSheet, text, problem)) return nullptr;
     ParsedSheet sheet;
     problem = parseSheet(text, sheet);
     if (!problem.empty()) return nullptr;

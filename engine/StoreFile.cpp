@@ -2,6 +2,8 @@
 
 #include "engine/DecimalText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -358,6 +360,28 @@ private:
 
 StoreFile StoreFile::parse(std::string_view text) {
     return Reader(text).read();
+}
+
+std::string StoreFile::text(const std::map<std::string, UserDefault::Value>& values) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const bool* flag = std::get_if<bool>(&value))
+            document[key] = *flag;
+        else if (const int* number = std::get_if<int>(&value))
+            document[key] = *number;
+        else
+            document[key] = DecimalText::asWritten(std::get<float>(value));
+    }
+    return document.dump(4, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::size_t StoreFile::longestText(const std::map<std::string, UserDefault::Value>& values) {
+    // Per entry: the indent, the quoted key with every byte escaped at worst as \u00XX, ": ", the
+    // longest number, ",\n"; then the braces.
+    std::size_t longest = 4;
+    for (const auto& entry : values)
+        longest += 4 + 2 + 6 * entry.first.size() + 2 + 32 + 2;
+    return longest;
 }
 
 } // namespace engine

@@ -21,6 +21,11 @@ struct StoreFile final {
     std::string problem;
 
     static StoreFile parse(std::string_view text);
+    // The file's text for `values`: an object of key to value in key order, four spaces to a
+    // level, floats with their fewest digits and a decimal point or an exponent.
+    static std::string text(const std::map<std::string, UserDefault::Value>& values);
+    // No shorter than text(values) is, whatever the values; worked out without writing it.
+    static std::size_t longestText(const std::map<std::string, UserDefault::Value>& values);
 };
 
 } // namespace engine

@@ -1,25 +1,16 @@
 #include "engine/UserDefault.h"
 
-#include "engine/DecimalText.h"
+#include "engine/OneLine.h"
 #include "engine/StoreFile.h"
+#include "engine/StoreFolder.h"
+#include "engine/StoreWriter.h"
 #include "engine/UserFolders.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <limits>
-#include <memory>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -27,9 +18,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
-
-const char* const fileName = "save.json";
 
 std::unique_ptr<UserDefault>& instanceSlot() {
     static std::unique_ptr<UserDefault> instance;
@@ -41,209 +29,39 @@ std::string& chosenDirectory() {
     return directory;
 }
 
-void say(const std::string& line) {
-    std::fprintf(stderr, "purrzap: %s\n", line.c_str());
-}
-
-std::string errnoText(int error) {
-    return std::strerror(error);
-}
-
-// What reading one store file gave.
-struct FileContents {
-    enum Outcome { MISSING, GOOD, BAD };
-    Outcome outcome = MISSING;
-    StoreFile file;
-    // Why the file is BAD, phrased to follow the file's name ("is empty").
+// This process's hold on a store folder: whether it was asked for, what came of it, and why the
+// run does not save, if it does not.
+struct FolderClaim {
+    std::string directory;
+    bool tried = false;
+    UserDefault::Claim result = UserDefault::Claim::UNAVAILABLE;
+    int fd = -1;
     std::string problem;
+    std::string stopped;
+
+    void release() {
+        if (fd >= 0) ::close(fd);
+        *this = FolderClaim();
+    }
 };
 
-// The game's save is a few kilobytes; a file far larger than any save is not one.
-constexpr std::size_t largestStoreFile = std::size_t{4} * 1024 * 1024;
-
-// Read with plain system calls, so an I/O error is an answer rather than an exception.
-bool readWhole(const fs::path& path, std::string& data, std::string& problem) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = "could not be read (" + errnoText(errno) + ")";
-        return false;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        problem = "is not a regular file";
-        return false;
-    }
-    char buffer[16384];
-    for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            problem = "could not be read (" + errnoText(errno) + ")";
-            ::close(fd);
-            return false;
-        }
-        if (count == 0) break;
-        data.append(buffer, static_cast<std::size_t>(count));
-        if (data.size() > largestStoreFile) {
-            problem = "is too large to be a save";
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
+FolderClaim& folderClaim() {
+    static FolderClaim claim;
+    return claim;
 }
 
-FileContents readStoreFile(const fs::path& path) {
-    FileContents contents;
-    std::error_code error;
-    auto status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return contents;
-    }
-    contents.outcome = FileContents::BAD;
-    if (error) {
-        contents.problem = "could not be read (" + error.message() + ")";
-        return contents;
-    }
-    if (status.type() != fs::file_type::regular) {
-        contents.problem = "is not a regular file";
-        return contents;
-    }
-    std::string data;
-    if (!readWhole(path, data, contents.problem)) {
-        return contents;
-    }
-    if (data.find_first_not_of(" \t\r\n") == std::string::npos) {
-        contents.problem = "is empty";
-        return contents;
-    }
-    contents.file = StoreFile::parse(data);
-    if (!contents.file.problem.empty()) {
-        contents.problem = contents.file.problem;
-        return contents;
-    }
-    contents.outcome = FileContents::GOOD;
-    return contents;
-}
-
-// A damaged file is moved to the first free "<name>.corrupt", "<name>.corrupt.2", ...: an
-// earlier damaged file may be the only copy of something, so none is ever replaced.
-bool moveAside(const fs::path& path, fs::path& aside, std::string& problem) {
-    for (int n = 1; n < 1000; ++n) {
-        aside = path;
-        aside += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
-        std::error_code error;
-        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
-        if (::rename(path.c_str(), aside.c_str()) == 0) return true;
-        problem = errnoText(errno);
-        return false;
-    }
-    problem = "too many damaged saves kept already";
-    return false;
-}
-
-void reportSkipped(const fs::path& path, const StoreFile& file) {
-    if (file.unusable.empty()) {
-        return;
-    }
-    std::string line = "save file " + path.string() + ": skipped keys it cannot use:";
-    const char* separator = " ";
-    for (const auto& [key, reason] : file.unusable) {
-        line += separator + ("\"" + key + "\" (" + reason + ")");
-        separator = ", ";
-    }
-    say(line);
-}
-
-// Floats go through their shortest decimal form, so 0.1f is written 0.1 rather than the
-// digits of the nearest double; it still reads back as the same float.
-double savedFloat(float value) {
-    std::string text = DecimalText::shortest(value);
-    double result = value;
-    DecimalText::parse(text.data(), text.data() + text.size(), result);
-    return result;
-}
-
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t count = ::write(fd, data.data() + done, data.size() - done);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// Writes a complete file under `path` and makes it durable; sets `step` on failure.
-bool writeDurably(const fs::path& path, const std::string& data, std::string& step) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        step = "cannot create " + path.string() + " (" + errnoText(errno) + ")";
-        return false;
-    }
-    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
-        step = "cannot write " + path.string() + " (" + errnoText(errno) + ")";
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        step = "cannot write " + path.string() + " (" + errnoText(errno) + ")";
-        return false;
-    }
-    return true;
-}
-
-// Gives the current file a second name, so that it outlives the rename of the new file over it.
-// A hard link costs nothing; a copy serves file systems without them. The new backup is made
-// whole under a temporary name first: the old one goes only when the new one is there.
-bool keepBackup(const fs::path& current, const fs::path& backup, std::string& step) {
-    fs::path partial = backup;
-    partial += ".tmp";
-    ::unlink(partial.c_str());
-    if (::link(current.c_str(), partial.c_str()) != 0) {
-        std::string data;
-        std::string problem;
-        if (!readWhole(current, data, problem)) {
-            step = "cannot read " + current.string() + " to back it up (" + problem + ")";
-            return false;
-        }
-        if (!writeDurably(partial, data, step)) {
-            ::unlink(partial.c_str());
-            return false;
-        }
-    }
-    if (::rename(partial.c_str(), backup.c_str()) != 0) {
-        step = "cannot rename " + partial.string() + " (" + errnoText(errno) + ")";
-        ::unlink(partial.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool syncDirectory(const fs::path& directory, std::string& step) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        step = "cannot open " + directory.string() + " (" + errnoText(errno) + ")";
-        return false;
-    }
-    // Some file systems cannot sync a directory at all; their renames are as safe as they get.
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        step = "cannot sync " + directory.string() + " (" + errnoText(errno) + ")";
-        ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
+std::string joined(const std::vector<std::string>& parts, const char* separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : separator) + parts[i];
+    return text;
 }
 
 } // namespace
+
+UserDefault::UserDefault() = default;
+
+UserDefault::~UserDefault() = default;
 
 UserDefault* UserDefault::getInstance() {
     auto& instance = instanceSlot();
@@ -255,7 +73,9 @@ UserDefault* UserDefault::getInstance() {
 }
 
 void UserDefault::destroyInstance() {
+    // The writer finishes what it was handed before the folder is let go.
     instanceSlot().reset();
+    folderClaim().release();
 }
 
 void UserDefault::setStoreDirectory(const std::string& directory) {
@@ -272,8 +92,59 @@ std::string UserDefault::defaultStoreDirectory() {
     return folder.empty() ? ".purrzap" : folder;
 }
 
+UserDefault::Claim UserDefault::claimStoreDirectory(std::string& problem) {
+    FolderClaim& claim = folderClaim();
+    std::string directory = getStoreDirectory();
+    if (claim.tried && claim.directory == directory) {
+        problem = claim.problem;
+        return claim.result;
+    }
+    std::string stopped = claim.stopped;
+    claim.release();
+    claim.stopped = stopped;
+    claim.directory = directory;
+    claim.tried = true;
+    StoreFolder folder(directory);
+    std::string why;
+    StoreFolder::Claim result = folder.claim(claim.fd, why);
+    claim.result = result == StoreFolder::Claim::HELD     ? Claim::HELD
+                   : result == StoreFolder::Claim::IN_USE ? Claim::IN_USE
+                                                          : Claim::UNAVAILABLE;
+    switch (claim.result) {
+    case Claim::HELD:
+        folder.removeLeftovers();
+        break;
+    case Claim::IN_USE:
+        claim.problem = "the save folder " + directory + " is in use by another copy of the game";
+        claim.stopped = claim.problem + "; playing without saving";
+        break;
+    case Claim::UNAVAILABLE:
+        claim.problem = "cannot lock the save folder: " + why;
+        break;
+    }
+    problem = claim.problem;
+    return claim.result;
+}
+
+void UserDefault::stopSaving(const std::string& why) {
+    folderClaim().stopped = why;
+}
+
+const std::string& UserDefault::savingStopped() {
+    return folderClaim().stopped;
+}
+
+bool UserDefault::maySave() {
+    FolderClaim& claim = folderClaim();
+    if (claim.stopped.empty() && (!claim.tried || claim.directory != getStoreDirectory())) {
+        std::string problem;
+        claimStoreDirectory(problem);
+    }
+    return claim.stopped.empty();
+}
+
 std::string UserDefault::filePath() const {
-    return (fs::path(getStoreDirectory()) / fileName).string();
+    return StoreFolder(getStoreDirectory()).file();
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
@@ -318,23 +189,35 @@ float UserDefault::getFloatForKey(const std::string& key, float defaultValue) co
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) {
     values[key] = value;
+    if (!carried.empty()) carried.erase(key);
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
     values[key] = value;
+    if (!carried.empty()) carried.erase(key);
 }
 
 void UserDefault::setFloatForKey(const std::string& key, float value) {
     if (!std::isfinite(value)) {
-        say("not storing \"" + key + "\": its value is not a finite number");
+        sayLine("not storing \"" + key + "\": its value is not a finite number");
         return;
     }
     values[key] = value;
+    if (!carried.empty()) carried.erase(key);
+}
+
+void UserDefault::replaceValues(std::map<std::string, Value> replacement) {
+    values = std::move(replacement);
+    unusable.clear();
+    carried.clear();
+    loadFinding.clear();
+    loadedFile.clear();
 }
 
 void UserDefault::load() {
     values.clear();
     unusable.clear();
+    carried.clear();
     // Whatever goes wrong while reading (even memory running out) leaves an empty store and the
     // files as they are, never a game that cannot start.
     try {
@@ -342,126 +225,126 @@ void UserDefault::load() {
     } catch (const std::exception& failure) {
         values.clear();
         unusable.clear();
-        say("save file " + filePath() + " could not be loaded (" + failure.what() +
-            "); starting with an empty store");
+        carried.clear();
+        loadFinding = "save file " + filePath() + " could not be loaded (" + failure.what() +
+                      "); starting with an empty store";
     }
 }
 
 void UserDefault::loadFiles() {
-    fs::path path = filePath();
-    fs::path backup = path;
-    backup += ".bak";
+    StoreFolder folder(getStoreDirectory());
+    std::string path = folder.file();
+    std::string backup = folder.file(".bak");
+    StoreFolder::Contents main = folder.read("");
+    StoreFolder::Contents spare = folder.read(".bak");
 
-    FileContents main = readStoreFile(path);
-    if (main.outcome == FileContents::GOOD) {
-        reportSkipped(path, main.file);
-        values = std::move(main.file.values);
-        unusable = std::move(main.file.unusable);
+    // A file given up on is moved rather than copied, so the next save cannot turn it into the
+    // backup, and kept, as it may be the only copy of something.
+    auto giveUp = [&](const char* suffix) {
+        if (!maySave())
+            return std::string("left it where it is, as another copy of the game has "
+                               "the folder");
+        std::string account;
+        folder.keepAside(suffix, account);
+        return account;
+    };
+    auto use = [&](StoreFolder::Contents& contents, const std::string& file) {
+        values = std::move(contents.file.values);
+        unusable = std::move(contents.file.unusable);
+        for (const auto& entry : values)
+            carried.insert(entry.first);
+        loadedFile = file;
+    };
+
+    std::string mainText;
+    if (main.outcome == StoreFolder::Contents::BAD)
+        mainText = "save file " + path + " " + main.problem + "; " + giveUp("");
+    std::string spareText;
+    if (spare.outcome == StoreFolder::Contents::BAD)
+        spareText = "the backup " + backup + " " + spare.problem + "; " + giveUp(".bak");
+
+    if (main.outcome == StoreFolder::Contents::GOOD) {
+        use(main, path);
+        loadFinding = spareText;
         return;
     }
-
-    std::string line;
-    if (main.outcome == FileContents::BAD) {
-        // Moved rather than copied, so the next flush does not turn it into the backup.
-        fs::path aside;
-        std::string problem;
-        bool moved = moveAside(path, aside, problem);
-        line = "save file " + path.string() + " " + main.problem +
-               (moved ? "; kept it as " + aside.string()
-                      : "; could not move it to " + aside.string() + " (" + problem + ")");
-    } else {
-        line = "save file " + path.string() + " is missing";
+    if (main.outcome == StoreFolder::Contents::MISSING) {
+        if (spare.outcome == StoreFolder::Contents::MISSING) return;
+        mainText = "save file " + path + " is missing";
     }
-
-    FileContents fallback = readStoreFile(backup);
-    if (fallback.outcome == FileContents::MISSING) {
-        if (main.outcome == FileContents::BAD) {
-            say(line + "; there is no backup, starting with an empty store");
-        }
+    if (spare.outcome == StoreFolder::Contents::GOOD) {
+        use(spare, backup);
+        loadFinding = mainText + "; loaded the backup " + backup;
         return;
     }
-    if (fallback.outcome == FileContents::BAD) {
-        say(line + "; the backup " + backup.string() + " " + fallback.problem +
-            " too, starting with an empty store");
-        return;
+    loadFinding = mainText + "; " + (spareText.empty() ? "there is no backup" : spareText) +
+                  "; starting with an empty store";
+}
+
+void UserDefault::reportLoad(const std::string& findings) const {
+    std::vector<std::string> clauses;
+    if (!unusable.empty()) {
+        std::vector<std::string> items;
+        items.reserve(unusable.size());
+        for (const auto& [key, reason] : unusable)
+            items.push_back("\"" + oneLine(key) + "\" (" + reason + ")");
+        clauses.push_back("skipped keys it cannot use: " + nameAll(items, "keys"));
     }
-    say(line + "; loaded the backup " + backup.string());
-    reportSkipped(backup, fallback.file);
-    values = std::move(fallback.file.values);
-    unusable = std::move(fallback.file.unusable);
+    if (!findings.empty()) clauses.push_back(findings);
+    if (loadFinding.empty() && clauses.empty()) return;
+    std::string file = loadedFile.empty() ? filePath() : loadedFile;
+    if (loadFinding.empty())
+        sayLine("save file " + file + ": " + joined(clauses, "; "));
+    else
+        sayLine(loadFinding + (clauses.empty() ? "" : "; " + joined(clauses, "; ")));
 }
 
 bool UserDefault::flush() {
-    ++flushCount;
+    // An empty store is a game never saved: writing it would only replace a save with nothing.
+    if (values.empty()) return true;
+    if (!maySave()) return false;
+    std::string path = filePath();
     try {
-        return writeFiles();
+        std::vector<StoreWriter::Beside> beside;
+        // Only a store near the size a save may have is measured here; the writer makes the text.
+        if (StoreFile::longestText(values) > StoreFolder::largestFile) {
+            std::string text = StoreFile::text(values);
+            if (text.size() > StoreFolder::largestFile && !carried.empty()) {
+                // The loader would refuse the file; what this version does not use makes way.
+                std::map<std::string, Value> unused;
+                for (const std::string& key : carried) {
+                    auto found = values.find(key);
+                    if (found != values.end()) unused.insert(values.extract(found));
+                }
+                carried.clear();
+                text = StoreFile::text(values);
+                beside.push_back(
+                    {".unused", StoreFile::text(unused),
+                     "save file " + path + ": " + std::to_string(unused.size()) +
+                         " keys this version of the game does not use would take the save past " +
+                         std::to_string(StoreFolder::largestFile) +
+                         " bytes; left them out of it and kept them in "});
+            }
+            if (text.size() > StoreFolder::largestFile) {
+                sayLine("could not save " + path + ": it would be larger than the " +
+                        std::to_string(StoreFolder::largestFile) + " bytes a save may have");
+                return false;
+            }
+        }
+        if (!writer) writer = std::make_unique<StoreWriter>();
+        ++flushCount;
+        writer->hand(StoreFolder(getStoreDirectory()), values, std::move(beside));
+        return true;
     } catch (const std::exception& failure) {
-        say("could not save " + filePath() + ": " + failure.what());
+        sayLine("could not save " + path + ": " + failure.what());
         return false;
     }
 }
 
-bool UserDefault::writeFiles() {
-    fs::path directory = getStoreDirectory();
-    fs::path path = directory / fileName;
-    fs::path partial = path;
-    partial += ".tmp";
-    fs::path backup = path;
-    backup += ".bak";
-
-    Json document = Json::object();
-    for (const auto& [key, value] : values) {
-        if (const bool* flag = std::get_if<bool>(&value)) {
-            document[key] = *flag;
-        } else if (const int* number = std::get_if<int>(&value)) {
-            document[key] = *number;
-        } else {
-            document[key] = savedFloat(std::get<float>(value));
-        }
-    }
-    std::string data = document.dump(4) + "\n";
-
-    auto fail = [&path](const std::string& step) {
-        say("could not save " + path.string() + ": " + step);
-        return false;
-    };
-
-    std::error_code error;
-    fs::create_directories(directory, error);
-    if (error) {
-        return fail("cannot create the folder " + directory.string() + " (" + error.message() +
-                    ")");
-    }
-    std::string step;
-    if (!writeDurably(partial, data, step)) {
-        ::unlink(partial.c_str());
-        return fail(step);
-    }
-    struct stat current;
-    if (::stat(path.c_str(), &current) == 0 && !S_ISREG(current.st_mode)) {
-        // Something that is no save stands where the save goes; it is kept, out of the way.
-        fs::path aside;
-        std::string problem;
-        if (!moveAside(path, aside, problem)) {
-            ::unlink(partial.c_str());
-            return fail("cannot move " + path.string() + " out of the way (" + problem + ")");
-        }
-        say("save file " + path.string() + " is not a regular file; kept it as " + aside.string());
-    } else if (::lstat(path.c_str(), &current) == 0) {
-        // Without a backup the save itself still goes ahead: the new file is complete either way.
-        if (!keepBackup(path, backup, step)) {
-            say("could not keep the previous save as " + backup.string() + ": " + step);
-        }
-    }
-    if (::rename(partial.c_str(), path.c_str()) != 0) {
-        int renameError = errno;
-        ::unlink(partial.c_str());
-        return fail("cannot rename " + partial.string() + " (" + errnoText(renameError) + ")");
-    }
-    if (!syncDirectory(directory, step)) {
-        return fail(step);
-    }
-    return true;
+bool UserDefault::finishWrites() {
+    auto& instance = instanceSlot();
+    if (!instance || !instance->writer) return true;
+    return instance->writer->finish();
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "app/GameApplication.h"
 #include "app/Screens.h"
 
+#include "engine/OneLine.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -34,18 +36,7 @@ std::string parseFrameSize(const std::string& text, engine::Size& out) {
 } // namespace
 
 std::string CommandLine::quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out += c;
-            continue;
-        }
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-        out += escaped;
-    }
-    return out + "'";
+    return "'" + engine::oneLine(text) + "'";
 }
 
 std::string CommandLine::version() {

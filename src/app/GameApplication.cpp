@@ -2,6 +2,7 @@
 
 #include "app/ArrivalWait.h"
 #include "app/CutsceneManager.h"
+#include "app/SavingOffNotice.h"
 #include "app/Screens.h"
 #include "framework/VisualConstants.h"
 #include "level/Level.h"
@@ -63,6 +64,7 @@ bool GameApplication::showFirstScreen() {
         return false;
     }
     engine::Director::getInstance()->runWithScene(Screens::sceneWithLayer(layer));
+    SavingOffNotice::showIfSavingIsOff();
     // After what the first screen asked for: the title's menus come before the waves' sheets.
     PlayAssets::keepShared();
     return true;

@@ -1,8 +1,10 @@
 #include "events/Trace.h"
 
 #include "engine/Director.h"
+#include "engine/OneLine.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -21,9 +23,11 @@ std::string& filePath() {
 } // namespace
 
 bool open(const std::string& path) {
+    errno = 0;
     auto out = std::make_unique<std::ofstream>(path);
     if (!*out) {
-        std::fprintf(stderr, "purrzap: cannot write the trace to %s\n", path.c_str());
+        engine::sayLine("cannot write the trace to " + path +
+                        (errno != 0 ? " (" + std::string(std::strerror(errno)) + ")" : ""));
         return false;
     }
     file() = std::move(out);
@@ -37,8 +41,7 @@ bool close() {
     file()->close();
     bool written = !file()->fail();
     file().reset();
-    if (!written)
-        std::fprintf(stderr, "purrzap: cannot write the trace to %s\n", filePath().c_str());
+    if (!written) engine::sayLine("cannot write the trace to " + filePath());
     return written;
 }
 bool isOpen() {

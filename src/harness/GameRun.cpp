@@ -18,6 +18,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/OneLine.h"
 #include "engine/UserDefault.h"
 #include "engine/UserFolders.h"
 #include "engine/View.h"
@@ -60,8 +61,21 @@ std::string packDir(const std::string& exeDir) {
 }
 
 int fail(const std::string& message) {
-    std::fprintf(stderr, "purrzap: %s\n", message.c_str());
+    engine::sayLine(message);
     return exitBadUsage;
+}
+
+// The names in `folder` a replay must not start beside: the player's save, its backup and
+// anything the store keeps next to them.
+std::string saveFilesIn(const std::string& folder) {
+    std::string found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind("save.json", 0) == 0) found += (found.empty() ? "" : ", ") + name;
+    }
+    return found;
 }
 
 // Scene changes and sounds reach the trace from the engine; the game reports the rest itself.
@@ -154,9 +168,10 @@ bool startFromRecording(CommandLine& options, Recording& recording, std::string&
     if (!options.frames) options.frames = recording.framesToPlay();
     std::error_code ec;
     if (!options.saveDir.empty()) {
-        if (std::filesystem::exists(std::filesystem::path(options.saveDir) / "save.json", ec)) {
-            error = "--replay: --save-dir " + CommandLine::quoted(options.saveDir) +
-                    " holds a save; a replay starts from the recording's, in an empty folder";
+        std::string found = saveFilesIn(options.saveDir);
+        if (!found.empty()) {
+            error = "--replay: --save-dir " + CommandLine::quoted(options.saveDir) + " holds " +
+                    found + "; a replay starts from the recording's save, in a folder without any";
             return false;
         }
         return true;
@@ -207,6 +222,24 @@ int GameRun::run(CommandLine options, const char* argv0) {
     files->addSearchPath(packDir(executableDir(argv0)));
     files->setStrictAssets(options.strictAssets);
     if (!options.saveDir.empty()) engine::UserDefault::setStoreDirectory(options.saveDir);
+    // Before anything reads the save: a second copy on the same folder must not move its files.
+    std::string problem;
+    switch (engine::UserDefault::claimStoreDirectory(problem)) {
+    case engine::UserDefault::Claim::HELD:
+        break;
+    case engine::UserDefault::Claim::IN_USE:
+        // Headless, nothing would show that the run cannot save; in the window the game says so
+        // on screen and plays on.
+        if (options.headless) {
+            engine::sayLine(problem);
+            return exitOutputFailed;
+        }
+        engine::sayLine(engine::UserDefault::savingStopped());
+        break;
+    case engine::UserDefault::Claim::UNAVAILABLE:
+        engine::sayLine(problem + "; saving without it");
+        break;
+    }
     if (options.seed) engine::fixWallClock(*options.seed);
     PlayableBase::invincible = options.invincible;
 
@@ -220,9 +253,9 @@ int GameRun::run(CommandLine options, const char* argv0) {
         recorder = std::make_unique<RunRecorder>(
             recordingHeader(options, start, options.replay.empty() ? nullptr : &replayed));
         // Found out now rather than after the player has played the bug.
-        if (!recorder->open(options.record)) return exitBadUsage;
+        if (!recorder->open(options.record)) return exitOutputFailed;
     }
-    if (!options.trace.empty() && !startTrace(options.trace)) return exitBadUsage;
+    if (!options.trace.empty() && !startTrace(options.trace)) return exitOutputFailed;
 
     bool replaying = !options.replay.empty();
     // The first screen may be built after this function is gone (in the browser, once the files
@@ -287,6 +320,8 @@ int GameRun::run(CommandLine options, const char* argv0) {
     // The activity's pending video timer goes back to the engine while it still drains.
     activity.reset();
     engine::Director::destroyInstance();
+    // The last save lands before the run ends (and before a replay's own folder goes).
+    engine::UserDefault::destroyInstance();
     if (!Trace::close() && rc == 0) rc = exitOutputFailed;
     return rc;
 }

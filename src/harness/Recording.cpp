@@ -3,16 +3,19 @@
 #include "app/CommandLine.h"
 #include "app/Screens.h"
 
+#include "engine/FileUtils.h"
+
 #include <array>
 #include <climits>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Lines are read into maps (the order of a line's fields does not matter to the reader, and a
+// save of many keys is read in time that grows with its length); written in the fields' order.
+using Json = nlohmann::json;
+using Written = nlohmann::ordered_json;
 
 constexpr long mostFrames = 100000000L;
 constexpr long mostSeed = 2147483647L;
@@ -246,8 +249,13 @@ bool Recording::parse(const std::string& text, const std::string& name, Recordin
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         ++lineNumber;
-        Json parsed = tooDeep(line) ? Json(nlohmann::json::value_t::discarded)
-                                    : Json::parse(line, nullptr, false);
+        if (lineNumber == 1 && line.size() > largestHeader) {
+            problem = "longer than a recording's first line can be (" +
+                      std::to_string(largestHeader) + " bytes)";
+            return fail();
+        }
+        Json parsed =
+            tooDeep(line) ? Json(Json::value_t::discarded) : Json::parse(line, nullptr, false);
         if (parsed.is_discarded()) {
             problem = line.empty() ? "an empty line" : "not a line of JSON";
             return fail();
@@ -270,28 +278,23 @@ bool Recording::parse(const std::string& text, const std::string& name, Recordin
 }
 
 bool Recording::read(const std::string& path, Recording& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    std::string text;
+    std::string problem;
+    if (!engine::FileUtils::readFile(path, largestFile, text, problem)) {
+        error = path + " " + problem;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    return parse(text.str(), path, out, error);
+    return parse(text, path, out, error);
 }
 
 namespace {
-std::string dump(const Json& j) {
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+template <typename J> std::string dump(const J& j) {
+    return j.dump(-1, ' ', false, J::error_handler_t::replace);
 }
 } // namespace
 
 std::string Recording::headerLine() const {
-    Json header;
+    Written header;
     header["purrzap"] = "recording";
     header["version"] = version;
     header["build"] = build;
@@ -301,13 +304,16 @@ std::string Recording::headerLine() const {
     header["frames"] = frames;
     header["videoFrames"] = videoFrames;
     header["invincible"] = invincible;
-    header["save"] = save;
-    return dump(header);
+    // The save goes last, written straight from its map: copied into the ordered header, every
+    // key would be looked up again among all the others.
+    std::string text = dump(header);
+    text.pop_back();
+    return text + ",\"save\":" + dump(save) + "}\n";
 }
 
 std::string Recording::inputLine(const Input& input) {
     const KindName& k = nameOf(input.kind);
-    Json line;
+    Written line;
     line["frame"] = input.frame;
     line[k.key] = k.name;
     if (isTouch(input.kind)) {
@@ -315,7 +321,7 @@ std::string Recording::inputLine(const Input& input) {
         line["y"] = input.at.y;
         if (input.touchId != 0) line["id"] = input.touchId;
     }
-    return dump(line);
+    return dump(line) + "\n";
 }
 
 std::string Recording::toText() const {

@@ -49,18 +49,26 @@ struct Recording {
     // 0 when the world waited for each video to end, as in the window.
     long videoFrames = 0;
     bool invincible = false;
-    // The store as it was at launch: the progress, unlocks and settings the run started with.
-    nlohmann::ordered_json save = nlohmann::ordered_json::object();
+    // The store as it was at launch: the progress, unlocks and settings the run started with, in
+    // key order as the store keeps them.
+    nlohmann::json save = nlohmann::json::object();
     std::vector<Input> inputs;
 
     // This build's version, which a recording must carry to be replayed.
     static std::string thisBuild();
 
-    // Reads and checks the whole of `text`. On a problem `error` is one line naming `name`, the
-    // line number and what is wrong, and `out` is not to be used.
+    // No run's file comes near this; a larger one is refused before it is read.
+    static constexpr std::size_t largestFile = std::size_t{64} * 1024 * 1024;
+    // The first line holds the save, which the store keeps under 4 MiB (and a recording writes
+    // more tightly than the store); room besides for the other fields.
+    static constexpr std::size_t largestHeader = std::size_t{4} * 1024 * 1024 + 4096;
+
+    // Reads and checks the whole of `text`, in time that grows with its length. On a problem
+    // `error` is one line naming `name`, the line number and what is wrong, and `out` is not to
+    // be used.
     static bool parse(const std::string& text, const std::string& name, Recording& out,
                       std::string& error);
-    // The same from a file.
+    // The same from a file, which must be a regular file of at most `largestFile` bytes.
     static bool read(const std::string& path, Recording& out, std::string& error);
     std::string toText() const;
     std::string headerLine() const;

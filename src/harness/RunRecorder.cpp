@@ -2,12 +2,15 @@
 
 #include "app/GameApplication.h"
 
+#include "engine/DecimalText.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/OneLine.h"
 #include "engine/UserDefault.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <variant>
@@ -58,9 +61,11 @@ void RunRecorder::launched(engine::Size frameSize) {
 bool RunRecorder::open(const std::string& file) {
     path = file;
     recording.frames = 0;
+    errno = 0;
     running.open(path, std::ios::binary | std::ios::trunc);
     if (!running) {
-        std::fprintf(stderr, "purrzap: cannot write the recording to %s\n", path.c_str());
+        engine::sayLine("cannot write the recording to " + path +
+                        (errno != 0 ? " (" + std::string(std::strerror(errno)) + ")" : ""));
         return false;
     }
     return true;
@@ -71,18 +76,21 @@ bool RunRecorder::finish(long frames) {
     recording.frames = frames < 1 ? 1 : frames;
     std::string error;
     if (!engine::FileUtils::writeFile(path, recording.toText(), error)) {
-        std::fprintf(stderr, "purrzap: cannot write the recording to %s (%s)\n", path.c_str(),
-                     error.c_str());
+        engine::sayLine("cannot write the recording to " + path + " (" + error + ")");
         return false;
     }
     return true;
 }
 
-nlohmann::ordered_json RunRecorder::saveFromStore() {
-    nlohmann::ordered_json save = nlohmann::ordered_json::object();
+nlohmann::json RunRecorder::saveFromStore() {
+    nlohmann::json save = nlohmann::json::object();
     for (const auto& entry : engine::UserDefault::getInstance()->getValues()) {
         const std::string& key = entry.first;
-        std::visit([&save, &key](auto v) { save[key] = v; }, entry.second);
+        if (const float* number = std::get_if<float>(&entry.second))
+            // Written with the digits the store writes, so the line is no longer than its file.
+            save[key] = engine::DecimalText::asWritten(*number);
+        else
+            std::visit([&save, &key](auto v) { save[key] = v; }, entry.second);
     }
     return save;
 }

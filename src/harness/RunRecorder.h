@@ -28,7 +28,7 @@ public:
     bool finish(long frames);
 
     // The store as it is now, as a recording keeps it.
-    static nlohmann::ordered_json saveFromStore();
+    static nlohmann::json saveFromStore();
 
 private:
     void add(Recording::Kind kind, engine::Vec2 at = {}, int touchId = 0);

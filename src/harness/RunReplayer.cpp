@@ -5,6 +5,8 @@
 #include "engine/EventDispatcher.h"
 #include "engine/UserDefault.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 RunReplayer::RunReplayer(Recording played, engine::Application& application)
@@ -48,15 +50,16 @@ void RunReplayer::beforeFrame() {
     }
 }
 
-void RunReplayer::restoreSave(const nlohmann::ordered_json& save) {
-    engine::UserDefault* store = engine::UserDefault::getInstance();
+void RunReplayer::restoreSave(const nlohmann::json& save) {
+    std::map<std::string, engine::UserDefault::Value> values;
     for (auto it = save.begin(); it != save.end(); ++it) {
-        const nlohmann::ordered_json& v = it.value();
+        const nlohmann::json& v = it.value();
         if (v.is_boolean())
-            store->setBoolForKey(it.key(), v.get<bool>());
+            values.emplace_hint(values.end(), it.key(), v.get<bool>());
         else if (v.is_number_integer())
-            store->setIntegerForKey(it.key(), v.get<int>());
+            values.emplace_hint(values.end(), it.key(), v.get<int>());
         else if (v.is_number_float())
-            store->setFloatForKey(it.key(), v.get<float>());
+            values.emplace_hint(values.end(), it.key(), v.get<float>());
     }
+    engine::UserDefault::getInstance()->replaceValues(std::move(values));
 }

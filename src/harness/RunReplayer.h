@@ -21,8 +21,9 @@ public:
     // before the next frame, as it did there; `endVideo` tells the game it ended.
     void holdVideo(std::function<void()> endVideo);
 
-    // Fills the store (empty, in a folder of the replay's own) with the recorded save.
-    static void restoreSave(const nlohmann::ordered_json& save);
+    // Makes the store (in a folder of the replay's own, with no save in it) hold exactly the
+    // recorded save.
+    static void restoreSave(const nlohmann::json& save);
 
 private:
     Recording recording;

@@ -8,6 +8,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/OneLine.h"
 #include "engine/Scene.h"
 
 #include <cstdio>
@@ -100,8 +101,7 @@ bool write(const std::string& path, long frames) {
     }
     std::string error;
     if (!engine::FileUtils::writeFile(path, text, error)) {
-        std::fprintf(stderr, "purrzap: cannot write the report to %s (%s)\n", path.c_str(),
-                     error.c_str());
+        engine::sayLine("cannot write the report to " + path + " (" + error + ")");
         return false;
     }
     return true;

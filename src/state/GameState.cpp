@@ -189,8 +189,12 @@ void GameState::initialSetup() {
 
 void GameState::load() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    // An empty store is a game that was never saved.
-    if (store->getValues().empty() && store->getUnusableKeys().empty()) return;
+    // An empty store is a game that was never saved (or whose files could not be used: the
+    // store says which).
+    if (store->getValues().empty()) {
+        store->reportLoad();
+        return;
+    }
 
     SaveReader reader(*store);
     // There has only ever been one format; a save whose version is lost or damaged still holds
@@ -200,7 +204,7 @@ void GameState::load() {
     forEachSavedEntry(*this, ReadEntry{&reader});
     runWeaponId = tomSelectedWeaponId;
     equippedWeaponId = tomSelectedWeaponId;
-    reader.report(store->filePath());
+    reader.report();
 }
 
 void GameState::reset() {

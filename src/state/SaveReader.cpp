@@ -1,16 +1,12 @@
 #include "state/SaveReader.h"
 
+#include "engine/OneLine.h"
 #include "engine/UserDefault.h"
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 namespace {
-
-// Enough names to find the trouble without a screenful of them.
-constexpr std::size_t namedKeys = 12;
-constexpr std::size_t missingKeys = 4;
 
 std::string rangeText(double value, double low, double high) {
     std::ostringstream text;
@@ -82,28 +78,15 @@ void SaveReader::note(const std::string& key, const std::string& problem) {
     notes.push_back("\"" + key + "\" (" + problem + ")");
 }
 
-namespace {
-
-// `names` joined by commas, the first `shown` of them, then how many more there are.
-std::string listed(const std::vector<std::string>& names, std::size_t shown) {
-    std::string text;
-    for (std::size_t i = 0; i < names.size() && i < shown; ++i)
-        text += (i == 0 ? "" : ", ") + names[i];
-    if (names.size() > shown) text += " and " + std::to_string(names.size() - shown) + " more";
-    return text;
-}
-
-} // namespace
-
-void SaveReader::report(const std::string& file) const {
-    if (notes.empty() && missing.empty()) return;
-    // Damaged values first and all of them; missing keys (an older save) matter less.
-    std::string line = "save file " + file + ": kept the fresh game's value for ";
-    if (!notes.empty()) line += listed(notes, namedKeys);
-    if (!notes.empty() && !missing.empty()) line += "; for ";
+void SaveReader::report() const {
+    // Damaged values first; missing keys (an older save) matter less.
+    std::string clause;
+    if (!notes.empty() || !missing.empty()) clause = "kept the fresh game's value for ";
+    if (!notes.empty()) clause += engine::nameAll(notes, "keys");
+    if (!notes.empty() && !missing.empty()) clause += "; for ";
     if (!missing.empty()) {
-        line += listed(missing, missingKeys) +
-                (missing.size() == 1 ? ", which is" : ", which are") + " missing";
+        clause += engine::nameAll(missing, "keys") +
+                  (missing.size() == 1 ? ", which is" : ", which are") + " missing";
     }
-    std::fprintf(stderr, "purrzap: %s\n", line.c_str());
+    store.reportLoad(clause);
 }

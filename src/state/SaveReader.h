@@ -9,8 +9,8 @@ class UserDefault;
 
 // Reads the save's entries with their types and ranges checked. A value that is missing, of
 // another type or out of its range leaves the member as it is (the fresh game's value, since the
-// save is read over a fresh game) and is noted; `report` names every such key in one line.
-// Keys the store itself could not read are not named again.
+// save is read over a fresh game) and is noted; `report` names every such key in the one line
+// the store says about its load. Keys the store itself could not read are named there once.
 class SaveReader final {
 public:
     explicit SaveReader(const engine::UserDefault& store) : store(store) {}
@@ -24,8 +24,9 @@ public:
 
     // Notes a problem the caller found itself, named like the others.
     void note(const std::string& key, const std::string& problem);
-    // One line on stderr naming the store's file and every noted key; nothing when all was well.
-    void report(const std::string& file) const;
+    // One line on stderr: what the store found while loading, then every noted key; nothing
+    // when all was well.
+    void report() const;
 
 private:
     bool present(const std::string& key);

@@ -36,6 +36,7 @@ std::string launchAndSave() {
     GameState::destroyInstance();
     engine::UserDefault::destroyInstance();
     GameState::getInstance()->save();
+    engine::UserDefault::finishWrites();
     return readFile(storeDirectory() / "save.json");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 // The real game binary, run as a player or a script starts it, with its stdout and stderr
-// together.
+// together; its default save folder is one of its own, removed after it.
 namespace GameProcess {
 
 struct Outcome {
@@ -12,6 +12,7 @@ struct Outcome {
     std::string out;
 };
 
-Outcome run(const std::string& args);
+// `wrapper` runs the binary (e.g. "timeout 60").
+Outcome run(const std::string& args, const std::string& wrapper = "");
 
 } // namespace GameProcess

@@ -28,6 +28,7 @@ HeadlessDriver::HeadlessDriver(Options options)
     files->setSearchPaths({PURRZAP_ASSET_DIR});
     files->setArrivalCheck(nullptr);
     files->clearMissing();
+    engine::AudioEngine::getInstance()->setRecording(true);
     engine::AudioEngine::getInstance()->clearRecordedCalls();
     // As the native entry does at launch: the video's end reaches the screen that asked.
     CutsceneManager::registerNativeEntries();

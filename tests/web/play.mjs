@@ -499,6 +499,20 @@ try {
   check('the save survives a reload of the page', reloaded === stored.save && reloaded !== null,
         reloaded === null ? 'no save after the reload' : `${reloaded.length} bytes`);
 
+  // A second tab of the game finds the save's lock held by the first: it plays without saving
+  // (and says so on screen), and the first tab keeps the lock.
+  const second = await browser.newPage();
+  await open(second, 'start=hub&seed=1', 'MainMenu');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await second.screenshot({path: path.join(out, 'second-tab.png')});
+  const locks = {
+    first: await page.evaluate(() => Module.purrzapSaveLock && Module.purrzapSaveLock.held),
+    second: await second.evaluate(() => Module.purrzapSaveLock && Module.purrzapSaveLock.held),
+  };
+  await second.close();
+  check('a second tab plays without saving, the first keeps the save',
+        locks.first === true && locks.second === false, JSON.stringify(locks));
+
   // A wave laid out on a tablet keeps its layout when the page changes shape under it (scaled
   // and bordered again at once); the next screen is laid out for the new shape. Esc is the back
   // key in the browser too: it pauses the wave, and the pause's MAP leaves it.

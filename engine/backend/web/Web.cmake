@@ -25,6 +25,7 @@ add_custom_target(assets)
 set(web_dir ${CMAKE_CURRENT_LIST_DIR})
 set(PURRZAP_WEB_LINK_OPTIONS
     "SHELL:--pre-js ${web_dir}/runtime.js"
+    "SHELL:--pre-js ${web_dir}/saveLock.js"
     -fexceptions
     -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1

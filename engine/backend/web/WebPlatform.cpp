@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/web/WebAudioBackend.h"
+#include "engine/backend/web/WebSaveLock.h"
 #include "engine/desktop/DesktopActivity.h"
 
 #include <SDL.h>
@@ -358,6 +359,7 @@ int WebPlatform::run(Application& application) {
     FileUtils::getInstance()->setArrivalCheck(
         [](const std::string& name) { return float(webArrival(name.c_str())); });
     p.knownOutput = p.outputSize();
+    WebSaveLock::stopSavingIfHeldElsewhere();
     if (!application.applicationDidFinishLaunching()) return 1;
 
     emscripten_set_visibilitychange_callback(

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,6 +17,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using GameProcess::Outcome;
 
 Outcome runGame(const std::string& args) {
@@ -32,8 +35,8 @@ TEST(CommandLineTest, TheDesignHeightFollowsTheScreenBetween180And220) {
                           {"2400x1080", 180},
                           {"1680x720", 180}};
     for (const Case& c : cases) {
-        Outcome r = runGame(std::string("--headless --save-dir /tmp/purrzap-cli-test --frames 2 ") +
-                            "--frame-size " + c.frame + " --report -");
+        Outcome r = runGame(std::string("--headless --frames 2 ") + "--frame-size " + c.frame +
+                            " --report -");
         ASSERT_EQ(r.exitCode, 0) << r.out;
         nlohmann::json report = nlohmann::json::parse(r.out.substr(r.out.find('{')));
         EXPECT_EQ(report["design"]["width"], 320) << c.frame;
@@ -156,15 +159,38 @@ TEST(CommandLineTest, TheManPageDescribesEveryOptionAndScreenOfHelp) {
     }
 }
 
-TEST(CommandLineTest, AnOutputThatCannotBeWrittenSaysSoInOneLineAndFails) {
+// Every output that cannot be written, wherever it was meant to go, is one line naming it (its
+// name shown on that one line whatever it holds) and exit code 1.
+TEST(CommandLineTest, AnOutputThatCannotBeWrittenSaysSoInOneLineAndExitsWith1) {
+    std::string pattern = (fs::temp_directory_path() / "purrzap-outputs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    fs::create_directories(dir / "a folder");
+    struct Place {
+        const char* what;
+        std::string path;
+        std::string named;
+    };
+    const Place places[] = {
+        {"a full disk", "/dev/full", "/dev/full"},
+        {"a folder", (dir / "a folder").string(), (dir / "a folder").string()},
+        {"a missing folder", (dir / "none" / "out").string(), (dir / "none" / "out").string()},
+        {"a place that cannot be written", "/proc/version", "/proc/version"},
+        {"a name with a newline", (dir / "none" / "two\nlines").string(),
+         (dir / "none" / "two\\x0alines").string()},
+    };
     for (const char* output : {"--report", "--trace", "--screenshot", "--record"}) {
-        SCOPED_TRACE(output);
-        Outcome r = runGame(std::string("--headless --frames 2 --save-dir /tmp/purrzap-cli-test ") +
-                            output + " /dev/full");
-        EXPECT_NE(r.exitCode, 0);
-        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
-        EXPECT_NE(r.out.find("/dev/full"), std::string::npos) << r.out;
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(output) + " to " + place.what);
+            Outcome r = runGame("--headless --frames 2 --save-dir '" + (dir / "save").string() +
+                                "' " + output + " '" + place.path + "'");
+            EXPECT_EQ(r.exitCode, 1) << r.out;
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+            EXPECT_EQ(r.out.rfind("purrzap: ", 0), 0u) << r.out;
+            EXPECT_NE(r.out.find(place.named), std::string::npos) << r.out;
+        }
     }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,6 +47,41 @@ TEST_F(AssetFolderTest, StrictAssetsFailOnFilesThatAreThereButCannotBeDecoded) {
             << name << "\n"
             << run.out;
     EXPECT_NE(run.out.find("3 unreadable assets"), std::string::npos) << run.out;
+}
+
+// A PNG of a few bytes that declares 65535x65535 pixels would have the decoder ask for 17 GB:
+// its size is read first, and it is refused as an image that cannot be read.
+TEST_F(AssetFolderTest, AnImageThatDeclaresAHugeSizeIsRefusedBeforeItIsDecoded) {
+    auto crc = [](const std::string& bytes) {
+        std::uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xffffffffu;
+    };
+    auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
+    };
+    std::string header = be32(65535) + be32(65535) + std::string("\x08\x06\x00\x00\x00", 5);
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                      chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+                      chunk("IEND", "");
+    ASSERT_LT(png.size(), 80u);
+    std::ofstream(dir / "art" / "level_zone1_wave1.png", std::ios::binary) << png;
+    GameProcess::Outcome strict = playFirstWave("--strict-assets");
+    EXPECT_EQ(strict.exitCode, 3) << strict.out;
+    EXPECT_NE(strict.out.find("level_zone1_wave1.png\" cannot be read: declares 65535x65535"),
+              std::string::npos)
+        << strict.out;
+    // Without --strict-assets the wave plays on without that picture.
+    GameProcess::Outcome lenient = playFirstWave("");
+    EXPECT_EQ(lenient.exitCode, 0) << lenient.out;
 }
 
 TEST_F(AssetFolderTest, AnImageAloneReplacesTheOneInThePack) {

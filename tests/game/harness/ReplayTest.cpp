@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +124,108 @@ TEST_F(ReplayTest, ADamagedRecordingIsRefusedInOneLineBeforeAnythingStarts) {
     }
 }
 
+// What --replay is given must be a recording file of a size a run can make: anything else is
+// refused in one line before a byte of it is read, so nothing can make the game wait for ever
+// or run out of memory.
+TEST_F(ReplayTest, AReplayOfWhatIsNoRecordingFileIsRefusedInOneLine) {
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+    fs::create_directories(dir / "folder");
+    // A file the size of a long run and more, without the disk it would take.
+    std::ofstream(dir / "huge.jsonl").close();
+    fs::resize_file(dir / "huge.jsonl", Recording::largestFile + 1);
+    GameProcess::Outcome recorded =
+        GameProcess::run("--headless --start wave:1-1 --seed 1 --frames 10 --record " +
+                         (dir / "good.jsonl").string() + " --save-dir " + (dir / "save").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    // A first line longer than any save could make it.
+    std::string good = slurp(dir / "good.jsonl");
+    std::string longHeader = good.substr(0, good.find("\"save\":{") + 8);
+    longHeader += std::string(Recording::largestHeader, ' ') + "}}\n";
+    std::ofstream(dir / "long.jsonl", std::ios::binary) << longHeader;
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a device of endless zeros", "/dev/zero", "is not a regular file"},
+        {"a pipe", (dir / "pipe").string(), "is not a regular file"},
+        {"a folder", (dir / "folder").string(), "is not a regular file"},
+        {"a file larger than any run's", (dir / "huge.jsonl").string(), "is larger than"},
+        {"a first line longer than a save", (dir / "long.jsonl").string(),
+         "line 1: longer than a recording's first line can be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Should the game wait on the pipe after all, the test fails rather than hangs.
+        GameProcess::Outcome run =
+            GameProcess::run("--headless --replay " + c.path + " --report -", "timeout 60");
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_EQ(run.out.rfind("purrzap: --replay: " + c.path, 0), 0u) << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    }
+}
+
+// A replay plays on its own copy of the recorded save, and a --save-dir given with it must hold
+// none of the player's save files: it is never read, and nothing in it is written.
+TEST_F(ReplayTest, AReplayNeverReadsOrWritesThePlayersSaveFiles) {
+    std::ofstream(dir / "save" / "save.json") << R"({"saveFormatVersion": 1.0, "money": 400})";
+    GameProcess::Outcome recorded = GameProcess::run(
+        "--headless --start wave:1-1 --autoplay --seed 3 --frames 4000 --save-dir " +
+        (dir / "save").string() + " --record " + (dir / "run.jsonl").string() + " --report " +
+        (dir / "recorded.json").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    for (const char* name : {"save.json", "save.json.bak", "save.json.corrupt"}) {
+        SCOPED_TRACE(name);
+        fs::path player = dir / ("player-" + std::string(name));
+        fs::create_directories(player);
+        std::ofstream(player / name) << R"({"saveFormatVersion": 1.0, "money": 5})";
+        GameProcess::Outcome run =
+            GameProcess::run("--headless --replay " + (dir / "run.jsonl").string() +
+                             " --save-dir " + player.string());
+        EXPECT_EQ(run.exitCode, 2) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        EXPECT_NE(run.out.find(name), std::string::npos) << run.out;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(player))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{name});
+        EXPECT_EQ(slurp(player / name), R"({"saveFormatVersion": 1.0, "money": 5})");
+    }
+    // Without one, the replay makes its money from the recorded save, as the run did.
+    GameProcess::Outcome replayed =
+        GameProcess::run("--headless --replay " + (dir / "run.jsonl").string() + " --report " +
+                         (dir / "replayed.json").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
+    EXPECT_EQ(slurp(dir / "recorded.json"), slurp(dir / "replayed.json"));
+}
+
+// A save of tens of thousands of keys (a later version's, say) neither slows the start of a
+// recorded run nor changes its replay: the recording carries every key, and the replay plays
+// from them.
+TEST_F(ReplayTest, ARunRecordedOnASaveOfManyKeysReplaysFromThem) {
+    std::string save = R"({"saveFormatVersion": 1.0, "money": 400)";
+    for (int k = 0; k < 80000; ++k)
+        save += ", \"later" + std::to_string(k) + "\": " + std::to_string(k % 5);
+    std::ofstream(dir / "save" / "save.json") << save << "}";
+    GameProcess::Outcome recorded =
+        GameProcess::run("--headless --start wave:1-1 --seed 3 --frames 30 --save-dir " +
+                         (dir / "save").string() + " --record " + (dir / "run.jsonl").string() +
+                         " --report " + (dir / "recorded.json").string());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+    Recording kept;
+    std::string error;
+    ASSERT_TRUE(Recording::read((dir / "run.jsonl").string(), kept, error)) << error;
+    EXPECT_EQ(kept.save.size(), 80002u);
+    EXPECT_EQ(kept.save["later79999"], 79999 % 5);
+    GameProcess::Outcome replayed =
+        GameProcess::run("--headless --replay " + (dir / "run.jsonl").string() + " --report " +
+                         (dir / "replayed.json").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
+    EXPECT_EQ(slurp(dir / "recorded.json"), slurp(dir / "replayed.json"));
+}
+
 // A run that never reaches its end (here killed, as a crash would end it) keeps every input up to
 // then, and its replay plays the same events on until a while after the last of them.
 TEST_F(ReplayTest, ARunCutShortKeepsItsInputsAndReplaysToTheSameEvents) {
@@ -179,6 +285,26 @@ TEST(RecordingTest, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(back.save, r.save);
     EXPECT_EQ(back.toText(), r.toText());
     EXPECT_TRUE(back.save["musicVolume"].is_number_float());
+}
+
+// A save of as many keys as the store can hold rides in a recording's first line and comes back
+// key for key; the line is read in time that grows with its length, not with its square.
+TEST(RecordingTest, AHeaderHoldingTheLargestSaveReadsAndWritesBack) {
+    Recording r;
+    r.build = Recording::thisBuild();
+    r.start = "title";
+    r.frameSize = engine::Size(1920, 1080);
+    r.frames = 10;
+    for (int k = 0; k < 300000; ++k)
+        r.save["k" + std::to_string(k)] = k % 7;
+    std::string text = r.toText();
+    ASSERT_LT(text.size(), Recording::largestHeader);
+    Recording back;
+    std::string error;
+    ASSERT_TRUE(Recording::parse(text, "big", back, error)) << error;
+    EXPECT_EQ(back.save.size(), 300000u);
+    EXPECT_EQ(back.save["k299999"], 299999 % 7);
+    EXPECT_EQ(back.toText(), text);
 }
 
 } // namespace

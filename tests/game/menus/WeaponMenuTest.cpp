@@ -55,6 +55,8 @@ protected:
     }
 
     nlohmann::json saved() const {
+        // The save as it is once what the game handed over has landed.
+        engine::UserDefault::finishWrites();
         std::ifstream in(driver.saveDir() + "/save.json");
         return nlohmann::json::parse(in, nullptr, false);
     }

@@ -20,6 +20,8 @@
 namespace {
 
 nlohmann::json savedFile(const HeadlessDriver& driver) {
+    // The save as it is once what the game handed over has landed.
+    engine::UserDefault::finishWrites();
     std::ifstream in(driver.saveDir() + "/save.json");
     nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
     return saved;

@@ -16,6 +16,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Audio::resetVolumeLevels();
+        engine::AudioEngine::getInstance()->setRecording(true);
         engine::AudioEngine::getInstance()->stopBackgroundMusic();
         engine::AudioEngine::getInstance()->clearRecordedCalls();
     }
@@ -156,4 +157,25 @@ TEST_F(AudioTest, ResetVolumeLevelsRestoresEveryDefault) {
     EXPECT_EQ(Audio::powerupBaseVolume, 0.9f);
     EXPECT_EQ(Audio::menuSfxBaseVolume, 1.0f);
     EXPECT_TRUE(calls().empty());
+}
+
+// A run of the game keeps no list of what it played (hours of play would grow it for ever); the
+// trace still hears every call.
+TEST(AudioRecordingTest, WithRecordingOffNoCallIsKeptAndTheObserverStillHearsEach) {
+    engine::AudioEngine* engine = engine::AudioEngine::getInstance();
+    engine->setRecording(false);
+    int heard = 0;
+    engine->setCallObserver([&heard](const engine::AudioCall& call) {
+        heard += call.kind == Kind::EFFECT && call.file == "sfx_test.m4a";
+    });
+    for (int i = 0; i < 10000; ++i)
+        Audio::play("sfx_test.m4a");
+    EXPECT_EQ(heard, 10000);
+    EXPECT_TRUE(engine->getRecordedCalls().empty());
+    engine->setRecording(true);
+    Audio::play("sfx_test.m4a");
+    EXPECT_EQ(engine->getRecordedCalls().size(), 1u);
+    EXPECT_EQ(heard, 10001);
+    engine->setCallObserver(nullptr);
+    engine->clearRecordedCalls();
 }

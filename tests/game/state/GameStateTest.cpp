@@ -50,7 +50,9 @@ protected:
         return GameState::getInstance();
     }
     fs::path savePath() const { return fs::path(dir) / "save.json"; }
+    // The save as it is once every save handed over has landed.
     Json readSave() const {
+        engine::UserDefault::finishWrites();
         std::ifstream in(savePath());
         return Json::parse(in);
     }
@@ -178,6 +180,7 @@ TEST_F(GameStateTest, FirstLaunchIsAFreshGameAndWritesNothingUntilSaved) {
     EXPECT_EQ(engine::UserDefault::getInstance()->getFlushCount(), 0);
 
     s->save();
+    EXPECT_TRUE(engine::UserDefault::finishWrites());
     EXPECT_TRUE(fs::exists(savePath()));
 }
 
@@ -357,6 +360,21 @@ TEST_F(GameStateTest, EverySavedMemberSurvivesARestart) {
     }
 }
 
+// The path a line names after "(listed in ", and the file's lines.
+std::vector<std::string> listedIn(const std::string& line) {
+    const std::string marker = "(listed in ";
+    std::size_t at = line.find(marker);
+    if (at == std::string::npos) return {};
+    at += marker.size();
+    fs::path listing = line.substr(at, line.find(')', at) - at);
+    std::ifstream in(listing);
+    std::vector<std::string> lines;
+    for (std::string entry; std::getline(in, entry);)
+        lines.push_back(entry);
+    fs::remove(listing);
+    return lines;
+}
+
 TEST_F(GameStateTest, AVersionAloneLoadsAFreshGameAndNamesTheMissingKeys) {
     writeSave({{"saveFormatVersion", 1.0}});
     testing::internal::CaptureStderr();
@@ -364,8 +382,32 @@ TEST_F(GameStateTest, AVersionAloneLoadsAFreshGameAndNamesTheMissingKeys) {
     const std::string said = testing::internal::GetCapturedStderr();
     expectFreshGame(*s);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("\"hasKilledEnemy\""), std::string::npos) << said;
-    EXPECT_NE(said.find("and 137 more, which are missing"), std::string::npos) << said;
+    EXPECT_NE(said.find("141 keys (listed in "), std::string::npos) << said;
+    EXPECT_NE(said.find("which are missing"), std::string::npos) << said;
+    // Every key is named, in the file the line names.
+    std::vector<std::string> listed = listedIn(said);
+    EXPECT_EQ(listed.size(), 141u);
+    for (const auto& [key, type] : expectedKeys()) {
+        if (key == "saveFormatVersion") continue;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), "\"" + key + "\""), listed.end()) << key;
+    }
+}
+
+// Values the store cannot take (a string) and values the game cannot (out of range) are named
+// in the same one line.
+TEST_F(GameStateTest, KeysOfTheWrongTypeAndOutOfRangeAreNamedInOneLine) {
+    GameState::getInstance()->save();
+    Json document = readSave();
+    document["money"] = "lots";
+    document["survivalCatsKilled"] = -3;
+    document["audioMasterVolume"] = 7.5;
+    writeSave(document);
+    testing::internal::CaptureStderr();
+    restart();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    for (const char* key : {"\"money\"", "\"survivalCatsKilled\"", "\"audioMasterVolume\""})
+        EXPECT_NE(said.find(key), std::string::npos) << key << ": " << said;
 }
 
 // Each damaged save loads what it can: the damaged key keeps the fresh game's value and is named
@@ -479,6 +521,7 @@ TEST_F(GameStateTest, ASaveOfAnEarlierBuildLoadsToTheSameState) {
     std::ifstream original(kept, std::ios::binary);
     const std::string before((std::istreambuf_iterator<char>(original)), {});
     s->save();
+    engine::UserDefault::finishWrites();
     std::ifstream again(savePath(), std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
 }
