@@ -1,6 +1,7 @@
 #include "engine/Preparation.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 
@@ -92,11 +93,15 @@ void Preparation::prepare(const std::vector<std::string>& sheets,
 void Preparation::step() {
     Work& w = work();
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    // In the browser a file of a later part of the pack may not be here yet: it is left for a
+    // later frame rather than reported missing. Everywhere else every file is here.
+    const FileUtils* files = FileUtils::getInstance();
+    auto here = [files](const std::string& name) { return files->arrival(name) >= 1; };
     // One sheet file read a frame; sheets read already (a screen loaded them) cost nothing more
     // and are all taken at once, so their pixels are held before anything can drop them.
     bool fileRead = false;
     for (Sheet& sheet : w.sheets) {
-        if (sheet.looked) continue;
+        if (sheet.looked || !here(sheet.name)) continue;
         bool read = cache->hasReadSheet(sheet.name);
         if (!read && fileRead) continue;
         fileRead = fileRead || !read;
@@ -109,7 +114,7 @@ void Preparation::step() {
     }
     Texture::readAhead(pixelsPerFrame);
     for (Sound& sound : w.sounds) {
-        if (sound.done) continue;
+        if (sound.done || !here(sound.name)) continue;
         sound.done = true;
         AudioEngine::getInstance()->preloadEffect(sound.name);
         break;

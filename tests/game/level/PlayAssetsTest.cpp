@@ -10,6 +10,7 @@
 #include "state/GameState.h"
 
 #include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 #include "engine/Preparation.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -130,4 +131,32 @@ TEST_F(PlayAssetsTest, SheetsEveryWaveSharesAreReadOncePerRunWhateverTheMidWaveS
     driver.step(2);
     EXPECT_EQ(cache->getSpriteFrameByName("standardNormalWalk1")->getTexture(), cats);
     EXPECT_TRUE(cats->hasPixels());
+}
+
+// In the browser the later parts of the pack come while the game runs: a file still on its way
+// is left for a later frame, neither reported missing nor given up on, and is got ready once it
+// is here.
+TEST_F(PlayAssetsTest, WhatIsStillOnItsWayIsGotReadyOnceItComes) {
+    bool arrived = false;
+    // The zone's boss part is still coming: its sheet and every line that names a boss.
+    auto arrival = [&arrived](const std::string& name) {
+        return arrived || name.find("boss") == std::string::npos ? 1.0F : 0.0F;
+    };
+    HeadlessDriver driver;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setArrivalCheck(arrival);
+    GameState::getInstance()->levelWaveUnlocked[0][4] = true;
+    ASSERT_TRUE(driver.startScreen("midwave"));
+    driver.step(400);
+    EXPECT_FALSE(engine::Preparation::isDone()) << "the boss's part is not here yet";
+    EXPECT_TRUE(files->getMissing().empty()) << files->getMissing().front();
+    for (const char* line : PlayAssets::bossSounds)
+        EXPECT_FALSE(preloaded(line)) << line;
+    arrived = true;
+    driver.step(400);
+    EXPECT_TRUE(engine::Preparation::isDone());
+    EXPECT_TRUE(files->getMissing().empty()) << files->getMissing().front();
+    for (const char* line : PlayAssets::bossSounds)
+        EXPECT_TRUE(preloaded(line)) << line;
+    files->setArrivalCheck(nullptr);
 }
