@@ -7,6 +7,8 @@
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 
+#include "RatioReporter.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -93,12 +95,11 @@ Fixture& fixture() {
     return f;
 }
 
-double sceneGraphNs = 0;
-double plainLoopNs = 0;
-
 void BM_SceneGraph(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
+        // Every frame is drawn whole, as one that shows something new is.
+        f.renderer->forgetPicture();
         f.renderer->beginFrame();
         f.root->visit(*f.renderer, engine::AffineTransform::IDENTITY);
         f.renderer->endFrame();
@@ -122,23 +123,6 @@ void BM_PlainSdlLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * spriteCount);
 }
 
-// The ratio of the two times: of the single run, or under --benchmark_repetitions of the medians
-// (the other aggregates, such as the coefficient of variation, are not times).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
-            double ns = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("SceneGraph") != std::string::npos) sceneGraphNs = ns;
-            if (run.benchmark_name().find("PlainSdlLoop") != std::string::npos) plainLoopNs = ns;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_PlainSdlLoop)->Unit(benchmark::kMillisecond);
@@ -146,10 +130,9 @@ BENCHMARK(BM_SceneGraph)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter({{"scene graph / plain SDL loop", "SceneGraph", "PlainSdlLoop"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (sceneGraphNs > 0 && plainLoopNs > 0)
-        std::printf("scene graph / plain SDL loop: %.2fx\n", sceneGraphNs / plainLoopNs);
+    reporter.printRatios();
     benchmark::Shutdown();
     engine::Director::destroyInstance();
     return 0;

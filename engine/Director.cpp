@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/Node.h"
+#include "engine/Preparation.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
@@ -44,6 +45,7 @@ Director::~Director() {
     if (view != nullptr) view->release();
     view = nullptr;
     eventDispatcher.removeAllListeners();
+    Preparation::reset();
     AutoreleasePool::getInstance().drain();
 }
 
@@ -114,6 +116,7 @@ void Director::stepFrame(float dt) {
     ++totalFrames;
     if (nextScene != nullptr) setNextScene();
     scheduler.update(dt);
+    Preparation::step();
 }
 
 void Director::drawFrame(Renderer& renderer) {

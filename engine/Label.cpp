@@ -1,107 +1,46 @@
 #include "engine/Label.h"
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
+#include "engine/FontFace.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <map>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-// Open fonts by file and pixel size, shared by every label for the whole run.
-struct FontCache {
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    ~FontCache() {
-        for (auto& [key, font] : fonts)
-            if (font != nullptr) TTF_CloseFont(font);
-        if (TTF_WasInit() != 0) TTF_Quit();
-    }
-};
+// A label's picture is made this much wider and taller than its text needs, so that text that
+// grows a little (a score gaining a digit) is drawn into the same picture.
+constexpr int pictureRoom = 32;
 
-TTF_Font* openFont(const std::string& fontFile, int pixelSize) {
-    static FontCache cache;
-    auto& fonts = cache.fonts;
-    auto key = std::make_pair(fontFile, pixelSize);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* font = nullptr;
-    std::string path = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    if (path.empty()) {
-        FileUtils::getInstance()->reportMissing("font", fontFile);
-    } else if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-        std::fprintf(stderr, "purrzap: fonts cannot be used: %s\n", TTF_GetError());
-    } else {
-        font = TTF_OpenFont(path.c_str(), pixelSize);
-        if (font == nullptr)
-            FileUtils::getInstance()->reportBroken("font", fontFile, TTF_GetError());
-    }
-    // A font that failed stays failed; it is not retried (or reported) on every change of text.
-    fonts.emplace(key, font);
-    return font;
-}
-
-int textWidth(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
-
-// Splits at newlines, then fills each line greedily with whole words up to `maxWidth` (0: no
-// limit). A word wider than the limit gets a line of its own.
-std::vector<std::string> wrapLines(TTF_Font* font, const std::string& text, float maxWidth) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? end : end - start);
-        if (maxWidth <= 0) {
-            lines.push_back(paragraph);
-        } else {
-            std::string line;
-            std::size_t pos = 0;
-            while (pos <= paragraph.size()) {
-                std::size_t space = paragraph.find(' ', pos);
-                std::string word =
-                    paragraph.substr(pos, space == std::string::npos ? space : space - pos);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && static_cast<float>(textWidth(font, candidate)) > maxWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                if (space == std::string::npos) break;
-                pos = space + 1;
-            }
-            lines.push_back(line);
-        }
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
+int roomFor(int pixels) {
+    return (pixels + pictureRoom - 1) / pictureRoom * pictureRoom;
 }
 
 } // namespace
 
 struct Label::Rendered {
-    std::vector<std::string> lines;
-    std::vector<int> lineWidths;
+    // A line: a stretch of the text, and its width in the font's pixels.
+    struct Line {
+        std::size_t start = 0;
+        std::size_t end = 0;
+        int width = 0;
+    };
+    std::vector<Line> lines;
     int lineSkip = 0;
-    // Points per pixel of the rendered text: a whole number, so a pixel font stays crisp.
+    // Points per pixel of the font: a whole number, so a pixel font stays crisp.
     int multiple = 1;
-    TTF_Font* font = nullptr;
-    Texture* texture = nullptr; // white text; the colour is applied when drawing
+    FontFace* face = nullptr;
+    // White text in the top left corner of a picture kept for the next text that fits in it;
+    // the colour is applied when drawing.
+    Texture* texture = nullptr;
     bool stale = true;
 
     ~Rendered() { dropTexture(); }
@@ -156,11 +95,53 @@ void Label::setMaxLineWidth(float width) {
     relayout();
 }
 
+// Splits at newlines, then fills each line greedily with whole words up to `maxWidth` (0: no
+// limit). A word wider than the limit gets a line of its own. Every line is a stretch of the text,
+// so nothing is copied.
+void Label::wrap(float maxWidth) {
+    Rendered& r = *rendered;
+    std::string_view all(text);
+    auto width = [&r, &all](std::size_t start, std::size_t end) {
+        return r.face->lineWidth(all.substr(start, end - start));
+    };
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = std::min(all.find('\n', start), all.size());
+        if (maxWidth <= 0) {
+            r.lines.push_back({start, end, width(start, end)});
+        } else {
+            // The line so far, empty when lineStart == lineEnd.
+            std::size_t lineStart = start;
+            std::size_t lineEnd = start;
+            std::size_t pos = start;
+            while (true) {
+                std::size_t space = all.find(' ', pos);
+                std::size_t wordEnd = space < end ? space : end;
+                bool lineEmpty = lineStart == lineEnd;
+                std::size_t candidateStart = lineEmpty ? pos : lineStart;
+                if (!lineEmpty && static_cast<float>(width(candidateStart, wordEnd)) > maxWidth) {
+                    r.lines.push_back({lineStart, lineEnd, 0});
+                    lineStart = pos;
+                } else {
+                    lineStart = candidateStart;
+                }
+                lineEnd = wordEnd;
+                if (wordEnd == end) break;
+                pos = wordEnd + 1;
+            }
+            r.lines.push_back({lineStart, lineEnd, 0});
+        }
+        if (end == all.size()) break;
+        start = end + 1;
+    }
+    for (Rendered::Line& line : r.lines)
+        line.width = width(line.start, line.end);
+}
+
 void Label::relayout() {
     Rendered& r = *rendered;
     r.stale = true;
     r.lines.clear();
-    r.lineWidths.clear();
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize)));
     r.multiple = 1;
     // A pixel font is rendered at its own size and drawn at a whole multiple of it: scaling
@@ -169,56 +150,65 @@ void Label::relayout() {
         r.multiple = std::max(1, (pixelSize + grid / 2) / grid);
         pixelSize = grid;
     }
-    r.font = openFont(fontFile, pixelSize);
-    if (r.font == nullptr || text.empty()) {
+    r.face = FontFace::get(fontFile, pixelSize);
+    if (r.face == nullptr || text.empty()) {
         setContentSize(Size());
         return;
     }
-    r.lineSkip = TTF_FontLineSkip(r.font);
-    r.lines = wrapLines(r.font, text, maxLineWidth / static_cast<float>(r.multiple));
+    r.lineSkip = r.face->lineSkip();
+    wrap(maxLineWidth / static_cast<float>(r.multiple));
     int widest = 0;
-    for (const std::string& line : r.lines) {
-        r.lineWidths.push_back(textWidth(r.font, line));
-        widest = std::max(widest, r.lineWidths.back());
-    }
+    for (const Rendered::Line& line : r.lines)
+        widest = std::max(widest, line.width);
     setContentSize(
         Size(static_cast<float>(widest * r.multiple),
              static_cast<float>(r.lineSkip * static_cast<int>(r.lines.size()) * r.multiple)));
 }
 
+void Label::drawText(int w, int h) {
+    Rendered& r = *rendered;
+    SDL_Surface* canvas = r.texture != nullptr ? r.texture->pixelsToDrawOn() : nullptr;
+    bool fresh = canvas == nullptr || canvas->w < w || canvas->h < h;
+    if (fresh) {
+        r.dropTexture();
+        canvas =
+            SDL_CreateRGBSurfaceWithFormat(0, roomFor(w), roomFor(h), 32, SDL_PIXELFORMAT_RGBA32);
+        if (canvas == nullptr) return;
+    }
+    SDL_Rect used{0, 0, w, h};
+    SDL_FillRect(canvas, &used, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    int lineWidthLimit = w / r.multiple;
+    for (std::size_t i = 0; i < r.lines.size(); ++i) {
+        const Rendered::Line& line = r.lines[i];
+        if (line.start == line.end) continue;
+        int x = 0;
+        if (alignment == TextHAlignment::CENTER) x = (lineWidthLimit - line.width) / 2;
+        if (alignment == TextHAlignment::RIGHT) x = lineWidthLimit - line.width;
+        int y = static_cast<int>(i) * r.lineSkip;
+        r.face->drawLine(std::string_view(text).substr(line.start, line.end - line.start),
+                         static_cast<uint32_t*>(canvas->pixels), canvas->pitch, w, h,
+                         x * r.multiple, y * r.multiple, r.multiple);
+    }
+    if (fresh) {
+        r.texture = Texture::createWithSurface(canvas, "label");
+        if (r.texture != nullptr) r.texture->retain();
+    } else {
+        r.texture->pixelsChanged();
+    }
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     Rendered& r = *rendered;
     Size size = getContentSize();
-    if (r.font == nullptr || size.width <= 0 || size.height <= 0) return;
+    if (r.face == nullptr || size.width <= 0 || size.height <= 0) return;
     if (r.stale) {
-        r.dropTexture();
         r.stale = false;
-        int w = static_cast<int>(size.width) / r.multiple;
-        int h = static_cast<int>(size.height) / r.multiple;
-        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (canvas == nullptr) return;
-        SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-        for (std::size_t i = 0; i < r.lines.size(); ++i) {
-            if (r.lines[i].empty()) continue;
-            // Solid rendering: one colour, no smoothing, so the pixel font stays crisp.
-            SDL_Surface* line =
-                TTF_RenderUTF8_Solid(r.font, r.lines[i].c_str(), {255, 255, 255, 255});
-            if (line == nullptr) continue;
-            int x = 0;
-            if (alignment == TextHAlignment::CENTER) x = (w - r.lineWidths[i]) / 2;
-            if (alignment == TextHAlignment::RIGHT) x = w - r.lineWidths[i];
-            SDL_Rect at{x, static_cast<int>(i) * r.lineSkip, line->w, line->h};
-            SDL_BlitSurface(line, nullptr, canvas, &at);
-            SDL_FreeSurface(line);
-        }
-        r.texture = Texture::createWithSurface(canvas, "label");
-        if (r.texture != nullptr) r.texture->retain();
+        drawText(static_cast<int>(size.width), static_cast<int>(size.height));
     }
     if (r.texture == nullptr) return;
     Renderer::Quad quad;
     quad.texture = r.texture;
-    quad.source = Rect(0, 0, size.width / static_cast<float>(r.multiple),
-                       size.height / static_cast<float>(r.multiple));
+    quad.source = Rect(0, 0, size.width, size.height);
     quad.width = size.width;
     quad.height = size.height;
     const Color3B& tint = getColor();

@@ -36,6 +36,10 @@ public:
 
 private:
     void relayout();
+    // Breaks the text into lines no wider than `maxWidth` font pixels (0: at newlines only).
+    void wrap(float maxWidth);
+    // Draws the lines into the label's picture, `w` by `h` pixels of it.
+    void drawText(int w, int h);
 
     std::string text;
     std::string fontFile;

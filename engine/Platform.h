@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -22,6 +23,9 @@ public:
     virtual void setWindowTitle(const std::string&) {}
     // Runs frames until the game ends; returns the process exit code.
     virtual int run(Application& application) = 0;
+    // When the game's first picture was shown, on the system's monotonic clock in nanoseconds
+    // (for measuring start-up); 0 where nothing is shown or nothing has been yet.
+    virtual uint64_t firstPictureClockNs() const { return 0; }
 };
 
 } // namespace engine

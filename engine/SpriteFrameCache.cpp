@@ -99,18 +99,8 @@ pugi::xml_node dictValueOf(pugi::xml_node dict, const char* key, const char* alt
     return v ? v : dictValue(dict, altKey);
 }
 
-struct ParsedFrame {
-    std::string name;
-    Rect rect;
-    bool rotated = false;
-    Vec2 offset;
-    Size originalSize;
-};
-
-struct ParsedSheet {
-    std::vector<ParsedFrame> frames;
-    std::string textureFile;
-};
+using ParsedFrame = SpriteFrameCache::ParsedFrame;
+using ParsedSheet = SpriteFrameCache::ParsedSheet;
 
 // Fills `sheet` or returns what is wrong with the text.
 std::string parseSheet(const std::string& xml, ParsedSheet& sheet) {
@@ -202,26 +192,52 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return true;
     }
     if (failedSheets.count(file) != 0) return false;
-    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    if (path.empty()) {
-        failedSheets.insert(file);
-        FileUtils::getInstance()->reportMissing("sheet", file);
-        return false;
-    }
-    std::string text;
     std::string problem;
-    if (!FileUtils::readFile(path, largestSheet, text, problem)) {
+    const ParsedSheet* sheet = parsedSheet(file, problem);
+    if (sheet == nullptr) {
         failedSheets.insert(file);
-        reportBadSheet(file, problem);
+        if (problem.empty())
+            FileUtils::getInstance()->reportMissing("sheet", file);
+        else
+            reportBadSheet(file, problem);
         return false;
     }
-    if (!addSheet(text, file)) {
+    if (!addParsed(*sheet, file)) {
         failedSheets.insert(file);
         return false;
     }
     loadedSheets.insert(file);
     loadedNames.insert(plist);
     return true;
+}
+
+const SpriteFrameCache::ParsedSheet* SpriteFrameCache::parsedSheet(const std::string& file,
+                                                                   std::string& problem) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty()) return nullptr;
+    auto known = parsedSheets.find(path);
+    if (known != parsedSheets.end()) return &known->second;
+    std::string text;
+    if (!FileUtils::readFile(path, largestSheet, text, problem)) return nullptr;
+    ParsedSheet sheet;
+    problem = parseSheet(text, sheet);
+    if (!problem.empty()) return nullptr;
+    return &parsedSheets.emplace(path, std::move(sheet)).first->second;
+}
+
+bool SpriteFrameCache::hasReadSheet(const std::string& plist) const {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(sheetFileName(plist));
+    return !path.empty() && parsedSheets.count(path) != 0;
+}
+
+Texture* SpriteFrameCache::textureOfSheet(const std::string& plist) {
+    std::string file = sheetFileName(plist);
+    std::string problem;
+    const ParsedSheet* sheet = parsedSheet(file, problem);
+    if (sheet == nullptr) return nullptr;
+    std::string texturePath;
+    if (!textureAsset(*sheet, file, texturePath, problem)) return nullptr;
+    return Texture::forPath(texturePath, textureFileOf(*sheet, file));
 }
 
 bool SpriteFrameCache::preloadSpriteFramesWithFile(const std::string& plist) {
@@ -240,37 +256,53 @@ bool SpriteFrameCache::preloadSpriteFramesWithFile(const std::string& plist) {
 
 bool SpriteFrameCache::addSpriteFramesWithData(const std::string& xml,
                                                const std::string& sheetName) {
-    return addSheet(xml, sheetFileName(sheetName));
-}
-
-bool SpriteFrameCache::addSheet(const std::string& xml, const std::string& file) {
+    std::string file = sheetFileName(sheetName);
     ParsedSheet sheet;
     std::string problem = parseSheet(xml, sheet);
     if (!problem.empty()) {
         reportBadSheet(file, problem);
         return false;
     }
-    if (sheet.textureFile.empty())
-        sheet.textureFile = file.substr(0, file.size() - std::string(".plist").size()) + ".png";
+    return addParsed(sheet, file);
+}
 
+std::string SpriteFrameCache::textureFileOf(const ParsedSheet& sheet, const std::string& file) {
+    if (!sheet.textureFile.empty()) return sheet.textureFile;
+    return file.substr(0, file.size() - std::string(".plist").size()) + ".png";
+}
+
+bool SpriteFrameCache::textureAsset(const ParsedSheet& sheet, const std::string& file,
+                                    std::string& texturePath, std::string& problem) {
+    std::string textureFile = textureFileOf(sheet, file);
     // The texture is an asset like any other, named from the sheet's folder: a folder given on
     // the command line replaces it as it replaces the sheet. A sheet from anywhere must not reach
     // past the asset folders with its texture name.
-    std::filesystem::path textureName(sheet.textureFile);
+    std::filesystem::path textureName(textureFile);
     if (textureName.is_absolute() ||
         std::find(textureName.begin(), textureName.end(), "..") != textureName.end()) {
-        reportBadSheet(file, "texture \"" + sheet.textureFile + "\" is outside the asset folders");
+        problem = "texture \"" + textureFile + "\" is outside the asset folders";
         return false;
     }
-    std::string textureAsset =
+    std::string asset =
         (std::filesystem::path(file).parent_path() / textureName).lexically_normal().string();
-    std::string texturePath = FileUtils::getInstance()->fullPathForFilename(textureAsset);
+    texturePath = FileUtils::getInstance()->fullPathForFilename(asset);
     if (texturePath.empty()) {
-        reportBadSheet(file, "texture \"" + sheet.textureFile + "\" not found");
+        problem = "texture \"" + textureFile + "\" not found";
         return false;
     }
+    return true;
+}
 
-    Texture* texture = createAutoreleased<Texture>(texturePath, nullptr, sheet.textureFile);
+bool SpriteFrameCache::addParsed(const ParsedSheet& sheet, const std::string& file) {
+    std::string texturePath;
+    std::string problem;
+    if (!textureAsset(sheet, file, texturePath, problem)) {
+        reportBadSheet(file, problem);
+        return false;
+    }
+    // A texture still held (by frames in use, or kept ready) serves again without reading its
+    // file a second time.
+    Texture* texture = Texture::forPath(texturePath, textureFileOf(sheet, file));
     for (const ParsedFrame& f : sheet.frames) {
         // The cache holds the only reference, so an unused frame can go at once.
         auto* frame = new SpriteFrame();
@@ -330,6 +362,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     frameSheets.clear();
     loadedSheets.clear();
     loadedNames.clear();
+    parsedSheets.clear();
 }
 
 } // namespace engine

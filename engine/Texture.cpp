@@ -1,23 +1,42 @@
 #include "engine/Texture.h"
 
 #include "engine/FileUtils.h"
-#include "engine/ImageSize.h"
-#include "engine/QoiImage.h"
+#include "engine/ImageRows.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <climits>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 namespace {
-// Every live texture, so a renderer being destroyed can take back the SDL textures it made.
-std::set<Texture*>& liveTextures() {
-    static std::set<Texture*> textures;
-    return textures;
+
+struct Registry {
+    // Every live texture, so a renderer being destroyed can take back the SDL textures it made.
+    std::set<Texture*> live;
+    // The live textures read from files, by full path.
+    std::unordered_map<std::string, Texture*> byPath;
+    // Textures with reading or making asked for, in the order they were asked for.
+    std::vector<Texture*> waiting;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
 }
+
+uint64_t texturesMade = 0;
+
+// Rows of a picture `width` pixels wide that make up `pixels` pixels: at least one.
+int rowsFor(long pixels, int width) {
+    long rows = pixels / std::max(1, width);
+    return static_cast<int>(std::clamp(rows, 1L, static_cast<long>(INT_MAX)));
+}
+
 } // namespace
 
 Texture* Texture::createWithFile(const std::string& name) {
@@ -26,6 +45,12 @@ Texture* Texture::createWithFile(const std::string& name) {
         FileUtils::getInstance()->reportMissing("image", name);
         return nullptr;
     }
+    return forPath(path, name);
+}
+
+Texture* Texture::forPath(const std::string& path, const std::string& name) {
+    auto found = registry().byPath.find(path);
+    if (found != registry().byPath.end()) return found->second;
     return createAutoreleased<Texture>(path, nullptr, name);
 }
 
@@ -39,60 +64,129 @@ bool Texture::init(const std::string& filePath, SDL_Surface* pixels,
     path = filePath;
     surface = pixels;
     name = textureName;
-    liveTextures().insert(this);
+    registry().live.insert(this);
+    if (!path.empty()) registry().byPath.emplace(path, this);
     if (FileUtils::getInstance()->isStrictAssets()) loadPixels();
     return true;
 }
 
 Texture::~Texture() {
-    if (prepared) --preparedCount;
-    liveTextures().erase(this);
+    Registry& r = registry();
+    if (queued) r.waiting.erase(std::find(r.waiting.begin(), r.waiting.end(), this));
+    r.live.erase(this);
+    auto own = r.byPath.find(path);
+    if (own != r.byPath.end() && own->second == this) r.byPath.erase(own);
     dropSdlTexture();
     if (surface != nullptr) SDL_FreeSurface(surface);
 }
 
-bool Texture::loadPixels() {
+void Texture::failed(const std::string& problem) {
+    loadFailed = true;
+    reading.reset();
+    FileUtils::getInstance()->reportBroken("image", name, problem);
+}
+
+bool Texture::openFile() {
+    reading = std::make_unique<ImageRows>();
+    std::string error;
+    if (reading->open(path, error)) return true;
+    failed(error);
+    return false;
+}
+
+bool Texture::readRows(int rows) {
     if (surface != nullptr) return true;
     if (loadFailed || path.empty()) return false;
-    // What the file says of its size is checked before a pixel is decoded.
-    std::string problem = ImageSize::check(path);
-    SDL_Surface* loaded = nullptr;
-    if (!problem.empty()) {
-    } else if (QoiImage::isQoiFile(path)) {
-        std::string bytes;
-        if (FileUtils::readFile(path, QoiImage::largestFile, bytes, problem))
-            loaded = QoiImage::decode(bytes, problem);
-    } else {
-        loaded = IMG_Load(path.c_str());
-        if (loaded == nullptr) problem = IMG_GetError();
-    }
-    if (loaded == nullptr) {
-        loadFailed = true;
-        FileUtils::getInstance()->reportBroken("image", name, problem);
+    if (!reading && !openFile()) return false;
+    std::string error;
+    if (!reading->read(rows, error)) {
+        failed(error);
         return false;
     }
-    surface = loaded;
+    if (reading->done()) {
+        surface = reading->takeSurface();
+        reading.reset();
+    }
     return true;
 }
 
+bool Texture::loadPixels() {
+    return readRows(INT_MAX);
+}
+
 Size Texture::getPixelSize() {
+    // A picture being read a band at a time knows its size already.
+    if (reading)
+        return Size(static_cast<float>(reading->width()), static_cast<float>(reading->height()));
     if (!loadPixels()) return {};
     return Size(static_cast<float>(surface->w), static_cast<float>(surface->h));
 }
 
 SDL_Texture* Texture::makeSdlTexture(SDL_Renderer* renderer) {
+    if (renderer == nullptr) return nullptr;
+    if (building != nullptr && buildingOwner == renderer) {
+        makeRows(renderer, INT_MAX);
+        return texture;
+    }
     dropSdlTexture();
-    if (renderer == nullptr || !loadPixels()) return nullptr;
-    texture = SDL_CreateTextureFromSurface(renderer, surface);
-    if (texture == nullptr) return nullptr;
+    if (!loadPixels()) return nullptr;
+    makeRows(renderer, INT_MAX);
+    return texture;
+}
+
+bool Texture::makeRows(SDL_Renderer* renderer, int rows) {
+    if (texture != nullptr && textureOwner == renderer) return true;
+    if (surface == nullptr) return false;
+    if (building == nullptr || buildingOwner != renderer) {
+        dropSdlTexture();
+        // Pictures read from files are RGBA, which every renderer takes a band at a time; any
+        // other surface is converted by SDL in one go.
+        if (surface->format->format == SDL_PIXELFORMAT_RGBA32)
+            building = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         surface->w, surface->h);
+        if (building == nullptr) {
+            building = SDL_CreateTextureFromSurface(renderer, surface);
+            if (building == nullptr) return true;
+            rowsMade = surface->h;
+        } else {
+            rowsMade = 0;
+        }
+        buildingOwner = renderer;
+    }
+    int count = std::min(rows, surface->h - rowsMade);
+    if (count > 0) {
+        SDL_Rect band{0, rowsMade, surface->w, count};
+        SDL_UpdateTexture(building, &band,
+                          static_cast<const uint8_t*>(surface->pixels) +
+                              static_cast<std::ptrdiff_t>(rowsMade) * surface->pitch,
+                          surface->pitch);
+        rowsMade += count;
+    }
+    if (rowsMade < surface->h) return false;
+    madeSerial = ++texturesMade;
+    texture = building;
     textureOwner = renderer;
+    building = nullptr;
+    buildingOwner = nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     shownColor = Color3B::WHITE;
     shownOpacity = 255;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    return texture;
+    return true;
+}
+
+void Texture::pixelsChanged() {
+    if (building != nullptr) {
+        SDL_DestroyTexture(building);
+        building = nullptr;
+        buildingOwner = nullptr;
+        rowsMade = 0;
+    }
+    if (texture == nullptr || surface == nullptr) return;
+    SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    madeSerial = ++texturesMade;
 }
 
 void Texture::passModulation(Color3B color, uint8_t opacity) {
@@ -106,31 +200,77 @@ void Texture::passModulation(Color3B color, uint8_t opacity) {
     }
 }
 
-void Texture::prepareForDrawing() {
-    if (!loadPixels() || prepared) return;
-    prepared = true;
-    ++preparedCount;
+void Texture::queue() {
+    if (queued) return;
+    queued = true;
+    registry().waiting.push_back(this);
 }
 
-void Texture::makePreparedTextures(SDL_Renderer* renderer) {
-    if (preparedCount == 0 || renderer == nullptr) return;
-    for (Texture* t : liveTextures()) {
-        if (!t->prepared) continue;
-        t->prepared = false;
+void Texture::prepareForDrawing() {
+    if (!loadPixels()) return;
+    wantedNow = true;
+    queue();
+}
+
+void Texture::prepareAhead() {
+    if (loadFailed || (surface == nullptr && path.empty())) return;
+    wantedAhead = true;
+    queue();
+}
+
+void Texture::readAhead(long pixels) {
+    for (Texture* t : registry().waiting) {
+        if (pixels <= 0) return;
+        if (!t->wantedAhead || t->surface != nullptr || t->loadFailed) continue;
+        if (!t->reading && !t->openFile()) continue;
+        int width = t->reading->width();
+        int before = t->reading->rowsRead();
+        if (!t->readRows(rowsFor(pixels, width))) continue;
+        int after = t->surface != nullptr ? t->surface->h : t->reading->rowsRead();
+        pixels -= static_cast<long>(after - before) * width;
+    }
+}
+
+void Texture::makePreparedTextures(SDL_Renderer* renderer, long pixels) {
+    std::vector<Texture*>& waiting = registry().waiting;
+    if (waiting.empty() || renderer == nullptr) return;
+    for (Texture* t : waiting) {
+        if (!t->wantedNow) continue;
+        t->wantedNow = false;
+        t->wantedAhead = false;
         t->sdlTexture(renderer);
     }
-    preparedCount = 0;
+    for (Texture* t : waiting) {
+        if (pixels <= 0) break;
+        if (!t->wantedAhead || t->surface == nullptr) continue;
+        int before = t->buildingOwner == renderer ? t->rowsMade : 0;
+        bool whole = t->makeRows(renderer, rowsFor(pixels, t->surface->w));
+        int after = whole ? t->surface->h : t->rowsMade;
+        pixels -= static_cast<long>(after - before) * t->surface->w;
+        if (whole) t->wantedAhead = false;
+    }
+    // What is done, or can never be done, leaves the queue.
+    auto finished = [](Texture* t) {
+        bool done = !t->wantedNow && (!t->wantedAhead || t->loadFailed);
+        if (done) t->queued = false;
+        return done;
+    };
+    waiting.erase(std::remove_if(waiting.begin(), waiting.end(), finished), waiting.end());
 }
 
 void Texture::dropSdlTexture() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (building != nullptr) SDL_DestroyTexture(building);
     texture = nullptr;
     textureOwner = nullptr;
+    building = nullptr;
+    buildingOwner = nullptr;
+    rowsMade = 0;
 }
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) {
-    for (Texture* t : liveTextures())
-        if (t->textureOwner == renderer) t->dropSdlTexture();
+    for (Texture* t : registry().live)
+        if (t->textureOwner == renderer || t->buildingOwner == renderer) t->dropSdlTexture();
 }
 
 } // namespace engine

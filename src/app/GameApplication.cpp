@@ -6,6 +6,7 @@
 #include "app/Screens.h"
 #include "framework/VisualConstants.h"
 #include "level/Level.h"
+#include "level/PlayAssets.h"
 #include "state/Audio.h"
 #include "state/GameState.h"
 
@@ -64,6 +65,8 @@ bool GameApplication::showFirstScreen() {
     }
     engine::Director::getInstance()->runWithScene(Screens::sceneWithLayer(layer));
     SavingOffNotice::showIfSavingIsOff();
+    // After what the first screen asked for: the title's menus come before the waves' sheets.
+    PlayAssets::keepShared();
     return true;
 }
 

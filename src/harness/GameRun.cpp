@@ -106,7 +106,7 @@ void startProfile(engine::HeadlessPlatform& headless, const std::function<void()
         if (input) input();
     });
     headless.setFrameTimer([profile](const engine::HeadlessPlatform::FrameTiming& frame) {
-        profile->frameEnds(frame.stepUs, frame.drawUs);
+        profile->frameEnds(frame.frame, frame.stepUs, frame.drawUs);
     });
     RunReport::addSection(
         [profile](nlohmann::ordered_json& report) { report["perf"] = profile->summary(); });
@@ -298,6 +298,13 @@ int GameRun::run(CommandLine options, const char* argv0) {
         }
     }
     std::unique_ptr<engine::Platform> platform = makePlatform(options, replayed, input);
+    if (!options.headless) {
+        engine::Platform* shown = platform.get();
+        RunReport::addSection([shown](nlohmann::ordered_json& report) {
+            if (uint64_t at = shown->firstPictureClockNs())
+                report["window"] = {{"firstPictureClockNs", at}};
+        });
+    }
     int rc = app->run();
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());

@@ -2,6 +2,7 @@
 
 #include "app/ArrivalWait.h"
 #include "level/LevelSceneFactory.h"
+#include "level/PlayAssets.h"
 #include "menus/CreditsScene.h"
 #include "menus/KMenu.h"
 #include "menus/MidWaveScene.h"
@@ -58,6 +59,9 @@ void CutsceneScene::onCreate() {
     cutsceneFinishedFlag = false;
     scheduleUpdate();
     CutsceneManager::playCutscene(dueVideo(), "mp4", this);
+    // The wave that follows, straight away or after the mid-wave screen.
+    const GameState* state = GameState::getInstance();
+    PlayAssets::prepareForWave(state->currentZone, state->currentWave);
 }
 
 void CutsceneScene::update(float dt) {

@@ -2,6 +2,7 @@
 
 #include "framework/GameSprite.h"
 
+#include "engine/FilledRect.h"
 #include "engine/Texture.h"
 
 engine::Sprite* menuPicture(const std::string& sheet, const std::string& baseName, int index) {
@@ -12,14 +13,6 @@ engine::Sprite* menuPicture(const std::string& sheet, const std::string& baseNam
     return sprite;
 }
 
-engine::Sprite* blackFill(engine::Size size) {
-    // Any plain white picture, tinted and stretched, makes the fill.
-    engine::Sprite* black = menuPicture("sprite_explosions", "explosionWhite");
-    if (black == nullptr) return nullptr;
-    engine::Size own = black->getContentSize();
-    black->setColor({0, 0, 0});
-    black->setAnchorPoint({0, 0});
-    if (own.width > 0) black->setScaleX(size.width / own.width);
-    if (own.height > 0) black->setScaleY(size.height / own.height);
-    return black;
+engine::FilledRect* blackFill(engine::Size size) {
+    return engine::FilledRect::create(size, {0, 0, 0});
 }

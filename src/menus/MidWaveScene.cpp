@@ -3,6 +3,7 @@
 #include "allies/AllyFactory.h"
 #include "framework/GameArea.h"
 #include "framework/GameSprite.h"
+#include "level/PlayAssets.h"
 #include "menus/AllyStore.h"
 #include "menus/Button.h"
 #include "menus/MapMenuScene.h"
@@ -68,6 +69,8 @@ void MidWaveScene::onCreate() {
     engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     PlayableBase::reload(0);
     PlayableBase::reload();
+    // The wave the go button starts, got ready while the player looks at this screen.
+    PlayAssets::prepareForWave(state->currentZone, state->currentWave);
 
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (engine::Sprite* background = menuPicture("menu_careerMenu", "background")) {

@@ -16,6 +16,8 @@
 #include "state/GameState.h"
 
 #include "engine/Director.h"
+#include "engine/FilledRect.h"
+#include "engine/Preparation.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -33,13 +35,6 @@ constexpr const char* menuSheets[] = {
     "menu_weaponSelect_ui", "menu_weaponSelect_weapons",
     "sprite_enemies",       "sprite_bullets",
 };
-
-// Stretches a one-frame sprite over `size` points.
-void stretch(engine::Sprite* sprite, engine::Size size) {
-    engine::Size own = sprite->getContentSize();
-    if (own.width > 0) sprite->setScaleX(size.width / own.width);
-    if (own.height > 0) sprite->setScaleY(size.height / own.height);
-}
 
 } // namespace
 
@@ -61,14 +56,10 @@ void ModeSelectScene::onCreate() {
         CutsceneManager::playSplash(this);
         for (const char* name : menuSheets)
             GameSprite::cacheSprites(name);
-        cover = menuPicture("sprite_tom", "sniperRedDot");
-        if (cover != nullptr) {
-            cover->setColor({0, 0, 0});
-            cover->setAnchorPoint({0, 0});
-            cover->setPosition(0, 0);
-            stretch(cover, visible);
-            addChild(cover, coverZOrder);
-        }
+        // Their pixels too, a slice a frame, held for the whole run.
+        engine::Preparation::keep({std::begin(menuSheets), std::end(menuSheets)}, {});
+        cover = blackFill(visible);
+        if (cover != nullptr) addChild(cover, coverZOrder);
     }
 
     if (engine::Sprite* logo = menuPicture(sheet, "purrzapLogo")) {
@@ -97,7 +88,7 @@ void ModeSelectScene::onCreate() {
         skyline->setPosition(0, h);
         addChild(skyline, skylineZOrder);
     }
-    if (engine::Sprite* dimming = addBlackSprite({0, 0}, {0, 0}, visible, dimmingZOrder))
+    if (engine::FilledRect* dimming = addBlackFill({0, 0}, {0, 0}, visible, dimmingZOrder))
         dimming->setOpacity(dimmingOpacity);
 
     optionsTab = addButton("optionsTab", optionsTabZOrder, &ModeSelectScene::optionsPressed);
@@ -140,9 +131,9 @@ void ModeSelectScene::addScenery(engine::Size visible) {
     GameState::getInstance()->scrollSpeed = 1.0f;
 }
 
-engine::Sprite* ModeSelectScene::addBlackSprite(engine::Vec2 anchor, engine::Vec2 at,
-                                                engine::Size size, int z) {
-    engine::Sprite* black = blackFill(size);
+engine::FilledRect* ModeSelectScene::addBlackFill(engine::Vec2 anchor, engine::Vec2 at,
+                                                  engine::Size size, int z) {
+    engine::FilledRect* black = blackFill(size);
     if (black == nullptr) return nullptr;
     black->setAnchorPoint(anchor);
     black->setPosition(at);

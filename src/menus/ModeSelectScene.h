@@ -4,7 +4,7 @@
 #include "menus/KMenu.h"
 
 namespace engine {
-class Sprite;
+class FilledRect;
 }
 class Button;
 
@@ -48,10 +48,11 @@ public:
 private:
     Button* addButton(const char* frame, int z, void (ModeSelectScene::*action)());
     void addScenery(engine::Size visible);
-    engine::Sprite* addBlackSprite(engine::Vec2 anchor, engine::Vec2 at, engine::Size size, int z);
+    engine::FilledRect* addBlackFill(engine::Vec2 anchor, engine::Vec2 at, engine::Size size,
+                                     int z);
 
     // Children, not owned.
-    engine::Sprite* cover = nullptr;
+    engine::FilledRect* cover = nullptr;
     Button* survivalButton = nullptr;
     Button* careerButton = nullptr;
     Button* optionsTab = nullptr;

@@ -7,6 +7,7 @@
 #include "state/GameState.h"
 
 #include "engine/Director.h"
+#include "engine/FilledRect.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -19,7 +20,7 @@ PlaySurvivalOverlay* PlaySurvivalOverlay::create() {
 
 void PlaySurvivalOverlay::postConstruct() {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    if (engine::Sprite* cover = blackFill(visible)) {
+    if (engine::FilledRect* cover = blackFill(visible)) {
         cover->setOpacity(coverOpacity);
         cover->setPosition(0, 0);
         addChild(cover);

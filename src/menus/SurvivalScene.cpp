@@ -4,6 +4,7 @@
 #include "allies/AllyFactory.h"
 #include "app/Screens.h"
 #include "framework/GameSprite.h"
+#include "level/PlayAssets.h"
 #include "menus/AchievementInfoBox.h"
 #include "menus/AllyStore.h"
 #include "menus/Button.h"
@@ -39,6 +40,8 @@ void SurvivalScene::onCreate() {
     GameState* state = GameState::getInstance();
     state->gameMode = GameState::MODE_SURVIVAL;
     goEnabled = true;
+    // The run the go button starts, got ready while the player picks a character.
+    PlayAssets::prepareForSurvival();
 
     if (engine::Sprite* backdrop = menuPicture(sheet, "survivalMenuBackground")) {
         backdrop->setAnchorPoint({0, 0});

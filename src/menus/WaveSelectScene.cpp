@@ -1,6 +1,7 @@
 #include "menus/WaveSelectScene.h"
 
 #include "framework/GameSprite.h"
+#include "level/PlayAssets.h"
 #include "menus/Button.h"
 #include "menus/MapMenuScene.h"
 #include "menus/MenuPicture.h"
@@ -50,7 +51,13 @@ void WaveSelectScene::update(float) {
     const GameState* state = GameState::getInstance();
     int zone = state->currentZone;
     if (zone < 0 || zone >= GameState::zoneCount) zone = 0;
-    goButton->setEnabled(state->levelWaveUnlocked[zone][WaveSelector::getSelectedWave()]);
+    int wave = WaveSelector::getSelectedWave();
+    goButton->setEnabled(state->levelWaveUnlocked[zone][wave]);
+    // The wave the go button would start, got ready while the player chooses.
+    if (wave != preparedWave) {
+        preparedWave = wave;
+        PlayAssets::prepareForWave(zone, wave);
+    }
 }
 
 void WaveSelectScene::backPressed() {

@@ -29,4 +29,5 @@ private:
     Button* goButton = nullptr;
     Button* backButton = nullptr;
     bool started = false;
+    int preparedWave = -1;
 };

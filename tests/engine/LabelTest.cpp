@@ -1,10 +1,16 @@
 #include "PixelCanvas.h"
+#include "support/CountingAllocator.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 using namespace engine;
 
@@ -125,3 +131,85 @@ TEST_F(LabelTest, MissingFontIsReportedAndTheLabelStaysEmpty) {
 }
 
 } // namespace
+
+namespace {
+
+// The game's pixel font as the pack ships it, and a proportional font with kerning.
+const std::string unifont = std::string(PURRZAP_ASSET_DIR) + "/font_taile.ttf";
+
+struct LineCase {
+    const char* font;
+    int size;
+    const char* text;
+};
+
+} // namespace
+
+// Labels are measured and drawn glyph by glyph from each font's kept glyphs: the picture and the
+// size are the font library's own for the whole line.
+TEST_F(LabelTest, TextDrawnGlyphByGlyphIsTheLineTheFontLibraryDraws) {
+    const LineCase cases[] = {
+        {unifont.c_str(), 16, "Money 120"},
+        {unifont.c_str(), 16,
+         "\xc2\xa3"
+         "1,250 / 30"},
+        {unifont.c_str(), 16, "SURVIVAL!"},
+        {unifont.c_str(), 16, "a  b"},
+        {dejaVu, 12, "Money 120"},
+        {dejaVu, 16, "Wj, fi and |ll|"},
+    };
+    ASSERT_TRUE(TTF_WasInit() != 0 || TTF_Init() == 0);
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + c.text);
+        TTF_Font* font = TTF_OpenFont(c.font, c.size);
+        ASSERT_NE(font, nullptr);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, c.text, &w, &h);
+        SDL_Surface* line = TTF_RenderUTF8_Solid(font, c.text, {255, 255, 255, 255});
+        ASSERT_NE(line, nullptr);
+        Label* label = Label::createWithTTF(c.text, c.font, static_cast<float>(c.size));
+        EXPECT_EQ(label->getContentSize(),
+                  Size(static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))));
+        label->setAnchorPoint(Vec2::ZERO);
+        Node* root = Node::create();
+        root->addChild(label);
+        PixelCanvas canvas(256, 64);
+        canvas.draw(root);
+        int rows = std::min(line->h, static_cast<int>(label->getContentSize().height));
+        int differ = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < std::min(w, line->w); ++x) {
+                bool drawn = static_cast<Uint8*>(line->pixels)[y * line->pitch + x] != 0;
+                bool shown =
+                    canvas.at(x, static_cast<int>(label->getContentSize().height) - 1 - y).r != 0;
+                differ += drawn != shown ? 1 : 0;
+            }
+        EXPECT_EQ(differ, 0);
+        SDL_FreeSurface(line);
+        TTF_CloseFont(font);
+    }
+}
+
+// A running score: the text changes every frame, and once its glyphs have been seen neither
+// laying it out nor drawing it allocates.
+TEST_F(LabelTest, TextThatChangesEveryFrameAllocatesNothingOnceItsGlyphsAreKnown) {
+    PixelCanvas canvas(128, 32);
+    Label* score = Label::createWithTTF("0.00m", unifont, 16, TextHAlignment::RIGHT, 80);
+    Node* root = Node::create();
+    root->addChild(score);
+    char text[16];
+    auto frame = [&](int i) {
+        std::snprintf(text, sizeof text, "%d.%02dm", i / 100, i % 100);
+        score->setString(text);
+        canvas.renderer().beginFrame();
+        root->visit(canvas.renderer(), AffineTransform::IDENTITY);
+        canvas.renderer().endFrame();
+    };
+    for (int i = 0; i < 120; ++i)
+        frame(i);
+    EXPECT_EQ(countAllocations([&] {
+                  for (int i = 120; i < 180; ++i)
+                      frame(i);
+              }),
+              0);
+}

@@ -1,4 +1,5 @@
 #include "PixelCanvas.h"
+#include "support/CountingAllocator.h"
 
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
@@ -442,4 +443,111 @@ TEST_F(RenderTest, ATexturePreparedAtSetUpIsUploadedAsTheNextFrameBegins) {
     EXPECT_FALSE(other->isMadeFor(sdl)) << "only what was asked for is uploaded";
     prepared->release();
     other->release();
+}
+
+// The whole picture as letters, row by row from the top.
+std::string lettersOf(const PixelCanvas& c, int w, int h) {
+    std::string all;
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x)
+            all += c.letterAt(x, y);
+    return all;
+}
+
+TEST_F(RenderTest, AFrameLikeTheLastIsNotDrawnAgainAndOneThatDiffersIsDrawnWhole) {
+    Node* root = Node::create();
+    Sprite* red = Sprite::createWithSpriteFrame(solid('R', 4));
+    Sprite* green = Sprite::createWithSpriteFrame(solid('G', 4));
+    red->setPosition(10, 10);
+    green->setPosition(30, 10);
+    root->addChild(red);
+    root->addChild(green);
+    Renderer& r = canvas.renderer();
+    canvas.draw(root);
+    EXPECT_TRUE(r.pictureChanged()) << "the first frame";
+    std::string first = lettersOf(canvas, 64, 64);
+    canvas.draw(root);
+    EXPECT_FALSE(r.pictureChanged());
+    EXPECT_EQ(lettersOf(canvas, 64, 64), first) << "the target keeps the picture";
+
+    green->setPosition(40, 10);
+    canvas.draw(root);
+    EXPECT_TRUE(r.pictureChanged());
+    EXPECT_EQ(canvas.letterAt(30, 10), '.');
+    EXPECT_EQ(canvas.letterAt(40, 10), 'G');
+    EXPECT_EQ(canvas.letterAt(10, 10), 'R') << "what did not move is drawn again too";
+
+    // The same draws as far as they go, but one fewer: the gone sprite goes from the picture.
+    green->removeFromParent();
+    canvas.draw(root);
+    EXPECT_TRUE(r.pictureChanged());
+    EXPECT_EQ(canvas.letterAt(40, 10), '.');
+    EXPECT_EQ(canvas.letterAt(10, 10), 'R');
+
+    red->setColor({255, 0, 255});
+    canvas.draw(root);
+    EXPECT_TRUE(r.pictureChanged()) << "a new tint";
+    EXPECT_EQ(canvas.letterAt(10, 10), 'R') << "red under a tint that keeps red";
+    red->setColor({0, 255, 255});
+    canvas.draw(root);
+    EXPECT_TRUE(r.pictureChanged());
+    EXPECT_EQ(canvas.letterAt(10, 10), '.') << "red under a tint without red";
+
+    r.forgetPicture();
+    canvas.draw(root);
+    EXPECT_TRUE(r.pictureChanged());
+}
+
+// A software renderer mirrors, stretches, turns and tints from copies of the textures made for
+// the purpose, a band of rows a frame for large ones: the picture is the same before and after
+// they are made, and once made a frame of them allocates nothing.
+TEST_F(RenderTest, MirroredTintedStretchedAndTurnedSpritesLookTheSameOnceTheirCopiesAreMade) {
+    // Large enough (128 by 128) that its copies are filled in over several frames.
+    std::vector<std::string> rows(128, std::string(128, 'W'));
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 64; ++x)
+            rows[y][x] = y < 64 ? 'R' : 'G';
+    Texture* sheet = PixelCanvas::makeTexture(rows);
+    auto frame = [sheet](float x, float y, float w, float h) {
+        return SpriteFrame::create(sheet, Rect(x, y, w, h), false, Vec2(), Size(w, h));
+    };
+    Node* root = Node::create();
+    auto add = [root](SpriteFrame* f, float x, float y) {
+        Sprite* s = Sprite::createWithSpriteFrame(f);
+        s->setAnchorPoint({0, 0});
+        s->setPosition(x, y);
+        root->addChild(s);
+        return s;
+    };
+    add(frame(0, 0, 8, 4), 2, 2);                          // plain: top-left is red
+    add(frame(60, 0, 8, 4), 2, 10)->setFlippedX(true);     // mirrored: red, white swapped
+    add(frame(64, 0, 8, 4), 2, 18)->setColor({0, 0, 255}); // white tinted blue
+    add(frame(0, 0, 1, 1), 14, 2)->setScale(6, 3);         // a stretched pixel
+    add(frame(0, 0, 3, 2), 24, 2)->setScaleX(4.0f / 3.0f); // a pixel wider than it is: 4 wide
+    Sprite* turned = add(frame(0, 64, 6, 6), 40, 40);      // green, turned freely
+    turned->setRotation(30);
+    Renderer& r = canvas.renderer();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        r.forgetPicture();
+        canvas.draw(root);
+        seen.push_back(lettersOf(canvas, 64, 64));
+    }
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], seen[0]) << "frame " << i;
+    EXPECT_EQ(std::string({canvas.letterAt(2, 2), canvas.letterAt(9, 2)}), "RR");
+    EXPECT_EQ(std::string({canvas.letterAt(2, 10), canvas.letterAt(9, 10)}), "WR");
+    EXPECT_EQ(canvas.letterAt(2, 18), 'B');
+    EXPECT_EQ(std::string({canvas.letterAt(14, 2), canvas.letterAt(19, 4), canvas.letterAt(20, 2)}),
+              "RR.");
+    EXPECT_EQ(std::string({canvas.letterAt(24, 2), canvas.letterAt(27, 3), canvas.letterAt(28, 2)}),
+              "RR.");
+    EXPECT_EQ(canvas.letterAt(42, 42), 'G');
+    long made = countAllocations([&] {
+        r.forgetPicture();
+        r.beginFrame();
+        root->visit(r, AffineTransform::IDENTITY);
+        r.endFrame();
+    });
+    EXPECT_EQ(made, 0);
 }

@@ -1,11 +1,6 @@
 #include "engine/backend/sdl/AudioStream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
+#include "engine/backend/sdl/MediaLibraries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,19 +13,20 @@ std::unique_ptr<AudioStream> AudioStream::open(const std::string& path, int samp
     s->rate = sampleRate;
     s->channelCount = channels;
     if (!s->decoder.open(path, MediaDecoder::Track::SOUND, error)) return nullptr;
+    const MediaLibraries* av = s->decoder.libraries();
     AVCodecContext* codec = s->decoder.codec();
     if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || codec->ch_layout.nb_channels == 0) {
         int n = std::max(1, codec->ch_layout.nb_channels);
-        av_channel_layout_uninit(&codec->ch_layout);
-        av_channel_layout_default(&codec->ch_layout, n);
+        av->av_channel_layout_uninit(&codec->ch_layout);
+        av->av_channel_layout_default(&codec->ch_layout, n);
     }
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, channels);
-    int rc =
-        swr_alloc_set_opts2(&s->resampler, &outLayout, AV_SAMPLE_FMT_S16, sampleRate,
-                            &codec->ch_layout, codec->sample_fmt, codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&outLayout);
-    if (rc < 0 || swr_init(s->resampler) < 0) {
+    av->av_channel_layout_default(&outLayout, channels);
+    int rc = av->swr_alloc_set_opts2(&s->resampler, &outLayout, AV_SAMPLE_FMT_S16, sampleRate,
+                                     &codec->ch_layout, codec->sample_fmt, codec->sample_rate, 0,
+                                     nullptr);
+    av->av_channel_layout_uninit(&outLayout);
+    if (rc < 0 || av->swr_init(s->resampler) < 0) {
         error = "cannot convert its sound to the mixer's format";
         return nullptr;
     }
@@ -64,7 +60,7 @@ std::optional<PcmSound> AudioStream::decodeAll(const std::string& path, int samp
 }
 
 AudioStream::~AudioStream() {
-    swr_free(&resampler);
+    if (const MediaLibraries* av = decoder.libraries()) av->swr_free(&resampler);
 }
 
 int AudioStream::read(int16_t* out, int frames) {
@@ -91,7 +87,7 @@ bool AudioStream::decodeMore() {
         int rc = decoder.receive();
         if (rc == 0) {
             bool ok = convert(decoder.frame());
-            av_frame_unref(decoder.frame());
+            decoder.libraries()->av_frame_unref(decoder.frame());
             if (!ok) return false;
             if (!pending.empty()) return true;
             continue;
@@ -109,13 +105,15 @@ bool AudioStream::decodeMore() {
 }
 
 bool AudioStream::convert(const AVFrame* in) {
-    int capacity = swr_get_out_samples(resampler, in != nullptr ? in->nb_samples : 0);
+    const MediaLibraries* av = decoder.libraries();
+    int capacity = av->swr_get_out_samples(resampler, in != nullptr ? in->nb_samples : 0);
     if (capacity <= 0) return true;
     pending.resize(std::size_t(capacity) * channelCount);
     auto* outPlane = reinterpret_cast<uint8_t*>(pending.data());
-    int got = swr_convert(resampler, &outPlane, capacity,
-                          in != nullptr ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
-                          in != nullptr ? in->nb_samples : 0);
+    int got =
+        av->swr_convert(resampler, &outPlane, capacity,
+                        in != nullptr ? const_cast<const uint8_t**>(in->extended_data) : nullptr,
+                        in != nullptr ? in->nb_samples : 0);
     if (got < 0) {
         problem = "cannot convert its sound (" + MediaDecoder::describe(got) + ")";
         pending.clear();
@@ -128,9 +126,10 @@ bool AudioStream::convert(const AVFrame* in) {
 
 bool AudioStream::rewind() {
     if (!decoder.rewind()) return false;
+    const MediaLibraries* av = decoder.libraries();
     // Drop what the resampler buffered from the end, so the loop starts clean.
-    swr_close(resampler);
-    if (swr_init(resampler) < 0) return false;
+    av->swr_close(resampler);
+    if (av->swr_init(resampler) < 0) return false;
     pending.clear();
     pendingPos = 0;
     finished = false;

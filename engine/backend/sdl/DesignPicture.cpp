@@ -11,8 +11,8 @@
 
 namespace engine {
 
-void DesignPicture::present(SDL_Renderer* sdl, std::unique_ptr<Renderer>& target,
-                            const Letterbox& layout) {
+bool DesignPicture::present(SDL_Renderer* sdl, std::unique_ptr<Renderer>& target,
+                            const Letterbox& layout, bool always) {
     Director* director = Director::getInstance();
     Size visible = director->getVisibleSize();
     int w = std::max(1, int(std::lround(visible.width)));
@@ -22,6 +22,7 @@ void DesignPicture::present(SDL_Renderer* sdl, std::unique_ptr<Renderer>& target
         target = std::make_unique<Renderer>(sdl, w, h);
     }
     director->drawFrame(*target);
+    if (!always && !target->pictureChanged()) return false;
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
@@ -30,6 +31,7 @@ void DesignPicture::present(SDL_Renderer* sdl, std::unique_ptr<Renderer>& target
                   int(std::lround(picture.size.width)), int(std::lround(picture.size.height))};
     if (target->target() != nullptr) SDL_RenderCopy(sdl, target->target(), nullptr, &dest);
     SDL_RenderPresent(sdl);
+    return true;
 }
 
 } // namespace engine

@@ -13,9 +13,11 @@ class Renderer;
 // black in the window (the desktop's or the page's canvas).
 class DesignPicture {
 public:
-    // `target` is made again whenever the design size changes.
-    static void present(SDL_Renderer* sdl, std::unique_ptr<Renderer>& target,
-                        const Letterbox& layout);
+    // `target` is made again whenever the design size changes. A picture the same as the last
+    // one is not shown again unless `always` (the window was uncovered or resized, say): the
+    // window still holds it. Returns whether it was shown.
+    static bool present(SDL_Renderer* sdl, std::unique_ptr<Renderer>& target,
+                        const Letterbox& layout, bool always = true);
 };
 
 } // namespace engine

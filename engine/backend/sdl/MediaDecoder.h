@@ -10,6 +10,8 @@ struct AVStream;
 
 namespace engine {
 
+struct MediaLibraries;
+
 // One track of a media file with its decoder: what the sound stream and the video player both
 // read their frames from. Opening it quiets the libraries, so a bad file gives only our one line.
 class MediaDecoder {
@@ -32,11 +34,14 @@ public:
     AVFrame* frame() const { return decoded; }
     AVCodecContext* codec() const { return context; }
     AVStream* stream() const;
+    // The libraries the file was opened with; nullptr until it is.
+    const MediaLibraries* libraries() const { return av; }
 
     // The libraries' text for an error code.
     static std::string describe(int code);
 
 private:
+    const MediaLibraries* av = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* context = nullptr;
     AVPacket* packet = nullptr;

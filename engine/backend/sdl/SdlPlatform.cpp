@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/FixedStepClock.h"
 #include "engine/backend/sdl/FullscreenSwitch.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/MediaLibraries.h"
 #include "engine/backend/sdl/MixerAudioBackend.h"
 #include "engine/backend/sdl/PointerInput.h"
 #include "engine/backend/sdl/QuietStderr.h"
@@ -20,11 +21,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace engine {
 
@@ -68,6 +72,12 @@ bool onADisplay(int x, int y, Size size) {
     return false;
 }
 
+uint64_t monotonicNs() {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+}
+
 void sayNoDisplay() {
     std::fprintf(stderr,
                  "purrzap: no display to open a window on (%s); run it headless instead: "
@@ -95,6 +105,13 @@ struct SdlPlatform::Impl {
     Uint64 lastCounter = 0;
     bool quit = false;
     bool background = false;
+    // Frames for which the window is shown again though its picture did not change: it was
+    // uncovered or resized, and a swap just after a resize may still fill the old size (GL under
+    // X), so a few follow.
+    static constexpr int framesShownAfterChange = 3;
+    int showAgain = framesShownAfterChange;
+    Size shownSize;
+    uint64_t firstShownNs = 0;
     PointerInput pointer;
     Vec2 lastTouch;
     long stepsRun = 0;
@@ -114,8 +131,13 @@ struct SdlPlatform::Impl {
     void backKey(Application& app);
     void enterBackground(Application& app);
     void enterForeground(Application& app);
-    void stepWorld(double elapsed);
-    void drawWorld();
+    // Returns how many steps the world took.
+    int stepWorld(double elapsed);
+    // Returns whether a picture was presented.
+    bool drawWorld();
+    // Whether the window needs its picture shown again though the picture did not change: it was
+    // uncovered, or it changed size (made fullscreen with no window manager, it says nothing).
+    bool mustShow() const { return showAgain > 0 || outputSize() != shownSize; }
     void startVideo(const std::string& path);
     void showVideo();
     void finishVideo();
@@ -156,8 +178,12 @@ bool SdlPlatform::Impl::openWindow() {
         y = *remembered.y;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(title.c_str(), x, y, std::max(1, int(size.width)),
-                              std::max(1, int(size.height)), flags);
+    int w = std::max(1, int(size.width));
+    int h = std::max(1, int(size.height));
+    // Made for OpenGL from the start, the renderer's usual choice, so that the renderer need not
+    // make the window again; where there is no OpenGL, a plain one.
+    window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (window == nullptr) window = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     if (window == nullptr) {
         sayNoDisplay();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -221,6 +247,7 @@ void SdlPlatform::Impl::enterBackground(Application& app) {
 void SdlPlatform::Impl::enterForeground(Application& app) {
     if (!background) return;
     background = false;
+    showAgain = framesShownAfterChange;
     app.applicationWillEnterForeground();
 }
 
@@ -253,7 +280,9 @@ void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application&
     // window again, and a focus lost and regained comes as two events. Only a window that is
     // still away sends the game to the background.
     Uint32 now = SDL_GetWindowFlags(window);
-    if (!settings.playerInput && e.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+    if (!settings.playerInput && e.event != SDL_WINDOWEVENT_SIZE_CHANGED &&
+        e.event != SDL_WINDOWEVENT_EXPOSED)
+        return;
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if ((now & SDL_WINDOW_INPUT_FOCUS) == 0) enterBackground(app);
@@ -269,6 +298,10 @@ void SdlPlatform::Impl::handleWindowEvent(const SDL_WindowEvent& e, Application&
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (View* view = Director::getInstance()->getView()) view->setFrameSize(outputSize());
+        showAgain = framesShownAfterChange;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        showAgain = framesShownAfterChange;
         break;
     default:
         break;
@@ -302,22 +335,30 @@ void SdlPlatform::Impl::handleEvents(Application& app) {
     }
 }
 
-void SdlPlatform::Impl::stepWorld(double elapsed) {
+int SdlPlatform::Impl::stepWorld(double elapsed) {
     Director* director = Director::getInstance();
     if (!director->isAnimating() || background) {
         clock.restart();
-        return;
+        return 0;
     }
     int steps = clock.advance(elapsed);
-    for (int i = 0; i < steps && !limitReached() && !video && !videoFailed; ++i) {
+    int taken = 0;
+    for (; taken < steps && !limitReached() && !video && !videoFailed; ++taken) {
         if (settings.beforeStep) settings.beforeStep();
         director->stepFrame(float(FixedStepClock::stepTime));
         ++stepsRun;
     }
+    return taken;
 }
 
-void SdlPlatform::Impl::drawWorld() {
-    DesignPicture::present(sdl, renderer, layout());
+bool SdlPlatform::Impl::drawWorld() {
+    Size size = outputSize();
+    if (size != shownSize) showAgain = framesShownAfterChange;
+    bool shown = DesignPicture::present(sdl, renderer, layout(), showAgain > 0);
+    if (shown && firstShownNs == 0) firstShownNs = monotonicNs();
+    shownSize = size;
+    if (showAgain > 0) --showAgain;
+    return shown;
 }
 
 void SdlPlatform::Impl::startVideo(const std::string& path) {
@@ -347,6 +388,10 @@ void SdlPlatform::Impl::startVideo(const std::string& path) {
     videoStart = SDL_GetPerformanceCounter();
 }
 
+uint64_t SdlPlatform::firstPictureClockNs() const {
+    return impl->firstShownNs;
+}
+
 void SdlPlatform::Impl::showVideo() {
     double t =
         double(SDL_GetPerformanceCounter() - videoStart) / double(SDL_GetPerformanceFrequency());
@@ -363,6 +408,7 @@ void SdlPlatform::Impl::showVideo() {
     SDL_Rect dest{(int(out.width) - w) / 2, (int(out.height) - h) / 2, w, h};
     if (video->framesShown() > 0) SDL_RenderCopy(sdl, videoTexture, nullptr, &dest);
     SDL_RenderPresent(sdl);
+    if (firstShownNs == 0) firstShownNs = monotonicNs();
     if (going) return;
     if (!video->error().empty())
         std::fprintf(stderr, "purrzap: video: %s\n", video->error().c_str());
@@ -370,6 +416,7 @@ void SdlPlatform::Impl::showVideo() {
 }
 
 void SdlPlatform::Impl::finishVideo() {
+    showAgain = framesShownAfterChange;
     if (videoTexture != nullptr) SDL_DestroyTexture(videoTexture);
     videoTexture = nullptr;
     video.reset();
@@ -410,7 +457,17 @@ bool SdlPlatform::displayAvailable() {
 
 int SdlPlatform::run(Application& application) {
     Impl& p = *impl;
-    if (!p.openWindow()) return 1;
+    // A window plays sound from its first screen on: FFmpeg's libraries are opened meanwhile, on
+    // a thread of their own, instead of after the window, when the first music starts.
+    std::thread mediaLoader([] {
+        std::string ignored;
+        MediaLibraries::open(ignored);
+    });
+    bool opened = p.openWindow();
+    if (!opened) {
+        mediaLoader.join();
+        return 1;
+    }
     if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open()) {
         p.mixer = mixer.get();
         AudioEngine::getInstance()->setBackend(std::move(mixer));
@@ -427,6 +484,7 @@ int SdlPlatform::run(Application& application) {
         result = 1;
         p.quit = true;
     }
+    mediaLoader.join();
     if (p.settings.scale > 0 && !p.settings.fullscreen) {
         // The game picked its design size at launch; fit the window to whole multiples of it.
         Size design = Director::getInstance()->getVisibleSize();
@@ -453,17 +511,19 @@ int SdlPlatform::run(Application& application) {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = double(now - p.lastCounter) / frequency;
         p.lastCounter = now;
-        p.stepWorld(elapsed);
-        if (!p.video) p.drawWorld();
+        int steps = p.stepWorld(elapsed);
+        // Nothing moved and nothing uncovered the window: the picture in it is still right.
+        bool shown = false;
+        if (!p.video && (steps > 0 || p.mustShow())) shown = p.drawWorld();
         Director::getInstance()->endFrame();
         if (p.video) continue;
         if (p.limitReached()) break;
         if (p.background || !Director::getInstance()->isAnimating()) {
             SDL_WaitEventTimeout(nullptr, backgroundWaitMs);
-        } else if (!p.vsync) {
-            // Without vsync the present returns at once; sleep until the next step is due.
+        } else if (!shown || !p.vsync) {
+            // No present waited for the screen: wait for the next step, or a touch, instead.
             double wait = p.clock.secondsUntilNextStep();
-            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(wait * 1000)));
         }
     }
 

@@ -41,6 +41,7 @@ public:
     Size frameSize() const override;
     void setWindowTitle(const std::string& title) override;
     int run(Application& application) override;
+    uint64_t firstPictureClockNs() const override;
 
     // False (with one line on stderr) when no window can be opened here.
     static bool displayAvailable();

@@ -2,11 +2,7 @@
 
 #include "engine/backend/sdl/AudioStream.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/backend/sdl/MediaLibraries.h"
 
 namespace engine {
 
@@ -34,7 +30,7 @@ std::unique_ptr<VideoPlayer> VideoPlayer::open(const std::string& file, std::str
 }
 
 VideoPlayer::~VideoPlayer() {
-    sws_freeContext(scaler);
+    if (const MediaLibraries* av = decoder.libraries()) av->sws_freeContext(scaler);
 }
 
 bool VideoPlayer::decodeNext() {
@@ -54,6 +50,7 @@ bool VideoPlayer::decodeNext() {
 }
 
 bool VideoPlayer::advanceTo(double seconds) {
+    const MediaLibraries* av = decoder.libraries();
     while (!ended) {
         if (!haveQueued && !decodeNext()) {
             ended = true;
@@ -66,9 +63,9 @@ bool VideoPlayer::advanceTo(double seconds) {
             ended = true;
             break;
         }
-        scaler = sws_getCachedContext(scaler, frame->width, frame->height,
-                                      AVPixelFormat(frame->format), frameWidth, frameHeight,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = av->sws_getCachedContext(scaler, frame->width, frame->height,
+                                          AVPixelFormat(frame->format), frameWidth, frameHeight,
+                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (scaler == nullptr) {
             problem = "has a picture format that cannot be shown";
             ended = true;
@@ -76,8 +73,8 @@ bool VideoPlayer::advanceTo(double seconds) {
         }
         uint8_t* planes[1] = {rgba.data()};
         int strides[1] = {frameWidth * 4};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frameHeight, planes, strides);
-        av_frame_unref(frame);
+        av->sws_scale(scaler, frame->data, frame->linesize, 0, frameHeight, planes, strides);
+        av->av_frame_unref(frame);
         haveQueued = false;
         lastTime = queuedTime;
         fresh = true;
