@@ -28,6 +28,9 @@ set(PURRZAP_WEB_LINK_OPTIONS
     "SHELL:--pre-js ${web_dir}/saveLock.js"
     -fexceptions
     -lidbfs.js
+    # SDL draws with no WebGL extension: turning every one the browser has on costs the start
+    # tens of milliseconds on a phone.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sEXIT_RUNTIME=0

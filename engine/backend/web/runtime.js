@@ -92,9 +92,12 @@ Module['purrzap'] = (function () {
         for (const name of Object.keys(part.files)) this.partOf.set(name, index);
       });
       // An address that starts the game on a later screen (?start=wave:3-2) needs later parts
-      // at once: then they all come together.
+      // at once: the one after the title's (the menus, zone 1 and what every wave draws on)
+      // comes with the first ones, and once they are here all the others come together. Read
+      // while the game starts, the later zones' parts would only hold up its first frame.
       const start = new URLSearchParams(location.search).get('start');
-      const together = start !== null && start !== 'title' ? this.list.length : site.startParts;
+      const together = start !== null && start !== 'title' ?
+          Math.min(this.list.length, site.startParts + 1) : site.startParts;
       const first = [];
       for (let i = 0; i < together; i++) first.push(this.fetchPart(i));
       const later =
@@ -104,12 +107,20 @@ Module['purrzap'] = (function () {
         // The next part is asked for before these go in, as the game starts as they do.
         if (later.length === 0) this.fetchRest(site.startParts);
         // What did not come is asked for again in order, with the parts after it.
-        else Promise.allSettled(later).then(() => this.fetchRest(site.startParts));
+        else Promise.allSettled(later).then(() => this.fetchTogether(together))
+            .then(() => this.fetchRest(site.startParts));
         this.installReady();
       }, (error) => {
         console.error('purrzap: the game could not be loaded:', error);
         tell('The game could not be loaded. Check the connection and reload the page.');
       });
+    },
+    // The parts from `index` on, all at once, each going in as it comes; settled when all are.
+    fetchTogether(index) {
+      const fetched = [];
+      for (let i = index; i < this.list.length; i++)
+        fetched.push(this.fetchPart(i).then(() => this.installReady()));
+      return Promise.allSettled(fetched);
     },
     fetchRest(index) {
       while (index < this.list.length && this.data[index]) index++;
