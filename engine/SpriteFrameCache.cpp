@@ -8,12 +8,15 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,11 +35,20 @@ std::string sheetFileName(const std::string& name) {
     return name + ext;
 }
 
+// At most this many numbers are read from one value: a rectangle's four.
+constexpr std::size_t mostNumbers = 4;
+
+// The numbers of one value, in order: more than `mostNumbers` stands for any list too long.
+struct Numbers {
+    std::array<float, mostNumbers> values{};
+    std::size_t count = 0;
+};
+
 // Reads "{a,b,...}" (nested braces allowed) as a flat list of numbers; nullopt on any junk.
-std::optional<std::vector<float>> parseNumbers(const std::string& text) {
-    std::vector<float> out;
+// A frame of a sheet has four of these, so the numbers go into place without an allocation.
+std::optional<Numbers> parseNumbers(const char* p) {
+    Numbers out;
     int depth = 0;
-    const char* p = text.c_str();
     bool expectNumber = false;
     while (*p != '\0') {
         char ch = *p;
@@ -60,7 +72,8 @@ std::optional<std::vector<float>> parseNumbers(const std::string& text) {
             errno = 0;
             float v = std::strtof(p, &end);
             if (end == p || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
-            out.push_back(v);
+            if (out.count < mostNumbers) out.values[out.count] = v;
+            if (out.count <= mostNumbers) ++out.count;
             p = end;
             expectNumber = false;
         }
@@ -69,28 +82,32 @@ std::optional<std::vector<float>> parseNumbers(const std::string& text) {
     return out;
 }
 
-std::optional<Rect> parseRect(const std::string& text) {
+std::optional<Rect> parseRect(const char* text) {
     auto n = parseNumbers(text);
-    if (!n || n->size() != 4 || (*n)[2] < 0 || (*n)[3] < 0) return std::nullopt;
-    return Rect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+    if (!n || n->count != 4 || n->values[2] < 0 || n->values[3] < 0) return std::nullopt;
+    return Rect(n->values[0], n->values[1], n->values[2], n->values[3]);
 }
 
-std::optional<Vec2> parsePoint(const std::string& text) {
+std::optional<Vec2> parsePoint(const char* text) {
     auto n = parseNumbers(text);
-    if (!n || n->size() != 2) return std::nullopt;
-    return Vec2((*n)[0], (*n)[1]);
+    if (!n || n->count != 2) return std::nullopt;
+    return Vec2(n->values[0], n->values[1]);
 }
 
-std::optional<Size> parseSize(const std::string& text) {
+std::optional<Size> parseSize(const char* text) {
     auto p = parsePoint(text);
     if (!p || p->x < 0 || p->y < 0) return std::nullopt;
     return Size(p->x, p->y);
 }
 
+bool same(const char* a, const char* b) {
+    return std::strcmp(a, b) == 0;
+}
+
 // The value node that follows <key>name</key> in a plist <dict>.
 pugi::xml_node dictValue(pugi::xml_node dict, const char* key) {
     for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
-        if (std::string(k.child_value()) == key) return k.next_sibling();
+        if (same(k.child_value(), key)) return k.next_sibling();
     return {};
 }
 
@@ -111,7 +128,7 @@ std::string parseSheet(const std::string& xml, ParsedSheet& sheet) {
     if (!root) return "not a property list (no <plist><dict>)";
 
     pugi::xml_node metadata = dictValue(root, "metadata");
-    if (!metadata || std::string(metadata.name()) != "dict") return "missing metadata";
+    if (!metadata || !same(metadata.name(), "dict")) return "missing metadata";
     pugi::xml_node format = dictValue(metadata, "format");
     if (!format) return "missing metadata/format";
     std::string formatText = format.child_value();
@@ -121,39 +138,40 @@ std::string parseSheet(const std::string& xml, ParsedSheet& sheet) {
     if (texture) sheet.textureFile = texture.child_value();
 
     pugi::xml_node frames = dictValue(root, "frames");
-    if (!frames || std::string(frames.name()) != "dict") return "missing frames";
+    if (!frames || !same(frames.name(), "dict")) return "missing frames";
     for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
         ParsedFrame f;
         f.name = k.child_value();
         pugi::xml_node d = k.next_sibling();
-        std::string where = "frame \"" + f.name + "\": ";
-        if (!d || std::string(d.name()) != "dict") return where + "not a dictionary";
+        // Named only when something is wrong: a sheet holds hundreds of frames.
+        auto where = [&f] { return "frame \"" + f.name + "\": "; };
+        if (!d || !same(d.name(), "dict")) return where() + "not a dictionary";
 
         pugi::xml_node rect = dictValueOf(d, "frame", "textureRect");
-        if (!rect) return where + "missing frame rectangle";
+        if (!rect) return where() + "missing frame rectangle";
         auto r = parseRect(rect.child_value());
-        if (!r) return where + "bad rectangle \"" + rect.child_value() + "\"";
+        if (!r) return where() + "bad rectangle \"" + rect.child_value() + "\"";
         f.rect = *r;
 
         pugi::xml_node offset = dictValueOf(d, "offset", "spriteOffset");
-        if (!offset) return where + "missing offset";
+        if (!offset) return where() + "missing offset";
         auto o = parsePoint(offset.child_value());
-        if (!o) return where + "bad offset \"" + offset.child_value() + "\"";
+        if (!o) return where() + "bad offset \"" + offset.child_value() + "\"";
         f.offset = *o;
 
         pugi::xml_node rotated = dictValueOf(d, "rotated", "textureRotated");
         if (rotated) {
-            std::string tag = rotated.name();
-            if (tag != "true" && tag != "false") return where + "bad rotated flag";
-            f.rotated = tag == "true";
+            const char* tag = rotated.name();
+            if (!same(tag, "true") && !same(tag, "false")) return where() + "bad rotated flag";
+            f.rotated = same(tag, "true");
         }
 
         pugi::xml_node source = dictValueOf(d, "sourceSize", "spriteSourceSize");
-        if (!source) return where + "missing source size";
+        if (!source) return where() + "missing source size";
         auto s = parseSize(source.child_value());
-        if (!s) return where + "bad source size \"" + source.child_value() + "\"";
+        if (!s) return where() + "bad source size \"" + source.child_value() + "\"";
         f.originalSize = *s;
-        sheet.frames.push_back(f);
+        sheet.frames.push_back(std::move(f));
     }
     return {};
 }
