@@ -1,4 +1,5 @@
 #include "MediaFixtures.h"
+#include "support/GameProcess.h"
 
 #include "engine/backend/sdl/Letterbox.h"
 
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -160,13 +160,7 @@ private:
 std::string run(const std::string& display, const std::string& command) {
     std::string full = "DISPLAY=" + display + " timeout " + std::to_string(patience.count()) + " " +
                        command + " 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(full.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            out += buffer;
-        pclose(pipe);
-    }
+    std::string out = GameProcess::shell(full).out;
     while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
         out.pop_back();
     return out;
@@ -220,14 +214,7 @@ struct WindowPicture {
 WindowPicture capture(const std::string& display, const std::string& window) {
     WindowPicture out;
     std::string command = "DISPLAY=" + display + " xwd -silent -id " + window + " 2>/dev/null";
-    std::string dump;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[65536];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            dump.append(buffer, got);
-        pclose(pipe);
-    }
+    std::string dump = GameProcess::shell(command).out;
     auto field = [&dump](int i) {
         const auto* b = reinterpret_cast<const unsigned char*>(dump.data()) + i * 4;
         return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];

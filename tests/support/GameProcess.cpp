@@ -21,14 +21,18 @@ Outcome run(const std::string& args, const std::string& wrapper) {
             if (!path.empty()) std::filesystem::remove_all(path, ec);
         }
     } cleanup{home};
-    std::string command = (home.empty() ? "" : "XDG_DATA_HOME='" + home + "' ") + wrapper + " " +
-                          std::string(PURRZAP_BINARY) + " " + args + " 2>&1";
+    return shell((home.empty() ? "" : "XDG_DATA_HOME='" + home + "' ") + wrapper + " " +
+                 std::string(PURRZAP_BINARY) + " " + args + " 2>&1");
+}
+
+Outcome shell(const std::string& command) {
     Outcome result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        result.out += buffer.data();
+    std::array<char, 65536> buffer;
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.out.append(buffer.data(), got);
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

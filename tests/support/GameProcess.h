@@ -15,4 +15,8 @@ struct Outcome {
 // `wrapper` runs the binary (e.g. "timeout 60").
 Outcome run(const std::string& args, const std::string& wrapper = "");
 
+// Any shell command to its end, with what it writes on stdout, byte for byte (stderr goes where
+// the command sends it).
+Outcome shell(const std::string& command);
+
 } // namespace GameProcess

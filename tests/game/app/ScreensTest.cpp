@@ -1,4 +1,5 @@
 // Every screen --help offers can be started, and the game opens on the title.
+#include "support/GameProcess.h"
 #include "support/HeadlessDriver.h"
 
 #include "app/Screens.h"
@@ -8,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -35,14 +34,9 @@ TEST(ScreensTest, WithoutAStartScreenTheGameOpensOnTheTitle) {
     std::string command = std::string(PURRZAP_BINARY) +
                           " --headless --frames 2 --strict-assets --report - --save-dir "
                           "/tmp/purrzap-screens-test 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        out += buffer.data();
-    ASSERT_EQ(pclose(pipe), 0) << out;
-    EXPECT_EQ(nlohmann::json::parse(out)["screen"], "ModeSelectScene");
+    GameProcess::Outcome run = GameProcess::shell(command);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["screen"], "ModeSelectScene");
 }
 
 } // namespace

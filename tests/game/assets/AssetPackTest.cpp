@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 #include "engine/backend/sdl/VideoPlayer.h"
+#include "support/GameProcess.h"
 #include "support/SourceManifest.h"
 #include "tools/assetgen/Manifest.h"
 
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,12 +45,7 @@ bool isMp4With(const std::string& bytes, const std::string& sampleEntry,
 std::string probeCodec(const std::string& path) {
     std::string cmd =
         "ffprobe -v error -show_entries stream=codec_name -of csv=p=0 '" + path + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return "";
-    char buffer[64] = {};
-    size_t n = fread(buffer, 1, sizeof buffer - 1, p);
-    pclose(p);
-    std::string out(buffer, n);
+    std::string out = GameProcess::shell(cmd).out;
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     return out;

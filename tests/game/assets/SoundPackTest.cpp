@@ -3,6 +3,7 @@
 // own voice, loudness levelled by kind, and sizes the browser can carry.
 
 #include "engine/backend/sdl/AudioStream.h"
+#include "support/GameProcess.h"
 #include "support/SourceManifest.h"
 #include "tools/assetgen/Loudness.h"
 #include "tools/assetgen/Manifest.h"
@@ -277,14 +278,7 @@ TEST_F(SoundPackTest, TheLoudnessMeterAgreesWithFfmpegs) {
     for (const char* file : {"music_credits.m4a", "announcer_achievementUnlocked.m4a"}) {
         std::string cmd = std::string("ffmpeg -nostats -hide_banner -i '") + assetDir + "/" + file +
                           "' -af ebur128 -f null - 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        ASSERT_NE(p, nullptr);
-        std::string text;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-            text.append(buffer, n);
-        pclose(p);
+        std::string text = GameProcess::shell(cmd).out;
         size_t at = text.rfind("I:");
         if (at == std::string::npos) GTEST_SKIP() << "no ffmpeg to compare with";
         double theirs = std::stod(text.substr(at + 2));

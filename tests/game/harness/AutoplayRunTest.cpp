@@ -1,15 +1,14 @@
 // The first wave played start to finish by the bot, through the real binary.
+#include "support/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -22,17 +21,10 @@ TEST(AutoplayRunTest, TheBotWinsTheFirstWaveAndTheWinIsBookedAndSaved) {
         " --headless --start wave:1-1 --autoplay --seed 1 --frames 4000 --strict-assets"
         " --report - --save-dir " +
         dir + " --trace " + trace + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        out += buffer.data();
-    int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << out;
+    GameProcess::Outcome run = GameProcess::shell(command);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
 
-    nlohmann::json report = nlohmann::json::parse(out);
+    nlohmann::json report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["wave"]["endLevelCalls"], 1);
     int spawned = 0;
     for (const auto& [type, count] : report["spawned"].items())

@@ -1,11 +1,11 @@
 // The bot finds its way through the career's screens by touch, as a player would.
+#include "support/GameProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,15 +31,9 @@ CareerRun play(const std::string& args, const nlohmann::json& save = nullptr) {
     std::string command = std::string(PURRZAP_BINARY) + " --headless --autoplay --seed 1" +
                           " --strict-assets --report - --save-dir " + dir + " --trace " + trace +
                           " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
-        out += buffer.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (run.exitCode == 0) run.report = nlohmann::json::parse(out);
+    GameProcess::Outcome outcome = GameProcess::shell(command);
+    run.exitCode = outcome.exitCode;
+    if (run.exitCode == 0) run.report = nlohmann::json::parse(outcome.out);
     std::ifstream lines(trace);
     for (std::string line; std::getline(lines, line);)
         run.trace.push_back(nlohmann::json::parse(line));
