@@ -306,6 +306,14 @@ int GameRun::run(CommandLine options, const char* argv0) {
         });
     }
     int rc = app->run();
+    if (rc == engine::Platform::keepsRunning) {
+        // The page calls the frames from now on: what they use lives as long as the page.
+        static_cast<void>(app.release());
+        static_cast<void>(platform.release());
+        static_cast<void>(recorder.release());
+        static_cast<void>(activity.release());
+        return 0;
+    }
 
     long frames = static_cast<long>(engine::Director::getInstance()->getTotalFrames());
     if (recorder && !recorder->finish(frames) && rc == 0) rc = exitOutputFailed;

@@ -22,11 +22,16 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 # The host build makes the asset pack; tools/web-site puts it into the parts the page fetches.
 add_custom_target(assets)
 
+# Exceptions are WebAssembly's own: thrown and caught in the compiled game, where the JavaScript
+# kind sends every call that may throw out through a wrapper on the page, which cost the start a
+# sixth of its time. Every C++ file of the game is compiled so and the link takes the compiler's
+# C++ library built the same way; the libraries of tools/web-libs throw nothing the game catches.
+set(PURRZAP_WEB_EXCEPTIONS -fwasm-exceptions)
 set(web_dir ${CMAKE_CURRENT_LIST_DIR})
 set(PURRZAP_WEB_LINK_OPTIONS
     "SHELL:--pre-js ${web_dir}/runtime.js"
     "SHELL:--pre-js ${web_dir}/saveLock.js"
-    -fexceptions
+    ${PURRZAP_WEB_EXCEPTIONS}
     -lidbfs.js
     # SDL draws with no WebGL extension: turning every one the browser has on costs the start
     # tens of milliseconds on a phone.

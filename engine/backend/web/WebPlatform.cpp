@@ -370,8 +370,10 @@ int WebPlatform::run(Application& application) {
             return false;
         });
     p.lastTime = emscripten_get_now();
-    emscripten_set_main_loop_arg([](void* data) { static_cast<Impl*>(data)->frame(); }, &p, 0, 1);
-    return 0;
+    // Not an endless loop of its own: leaving run() that way unwinds the stack with a JavaScript
+    // exception, and WebAssembly's exceptions would run every destructor on the way out.
+    emscripten_set_main_loop_arg([](void* data) { static_cast<Impl*>(data)->frame(); }, &p, 0, 0);
+    return keepsRunning;
 }
 
 } // namespace engine

@@ -702,27 +702,12 @@ Module['purrzap'] = (function () {
   page.showFullscreenButton();
   parts.begin();
 
-  // The game is built with exceptions, so its calls that may unwind go through the function
-  // table from the page's side; each entry is looked up there once rather than at every call.
-  function mirrorFunctionTable() {
-    if (typeof wasmTable === 'undefined' || typeof getWasmTableEntry !== 'function') return;
-    const mirror = [];
-    getWasmTableEntry = (index) => mirror[index] || (mirror[index] = wasmTable.get(index));
-    if (typeof setWasmTableEntry === 'function') {
-      setWasmTableEntry = (index, entry) => {
-        wasmTable.set(index, entry);
-        mirror[index] = entry;
-      };
-    }
-  }
-
   // The save's database is opened while the compiled game is still on its way.
   Module['preInit'] = [].concat(Module['preInit'] || [], [() => {
     if (typeof IDBFS !== 'undefined' && IDBFS.getDB) IDBFS.getDB(saveFolder, () => {});
   }]);
   // The file system takes files once the compiled game is here (its memory holds them).
   Module['preRun'] = [].concat(Module['preRun'] || [], [() => {
-    mirrorFunctionTable();
     storage.mount();
     parts.fileSystemReady();
     page.holdStart();
