@@ -151,7 +151,10 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void TearDown() override {
+        MixerAudioBackend::shutDown();
+        unsetenv("SDL_AUDIODRIVER");
+    }
 };
 
 TEST_F(MixerOnDummyDevice, PlaysEffectsAndMusicWithoutComplaint) {
@@ -198,6 +201,7 @@ TEST(MixerWithoutDevice, SaysSoOnceAndGivesNoBackend) {
     testing::internal::CaptureStderr();
     std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open();
     std::string said = testing::internal::GetCapturedStderr();
+    MixerAudioBackend::shutDown();
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(mixer);
     EXPECT_EQ(countLines(said), 1) << said;

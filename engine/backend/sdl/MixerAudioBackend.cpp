@@ -55,7 +55,6 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     if (!opened) {
         std::fprintf(stderr, "purrzap: no sound device (%s); playing without sound\n",
                      SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0;
@@ -66,7 +65,6 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
         std::fprintf(stderr, "purrzap: the sound device runs an unusable sample format; "
                              "playing without sound\n");
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(rate, channels));
@@ -86,6 +84,9 @@ MixerAudioBackend::~MixerAudioBackend() {
     cache.clear();
     videoSound.reset();
     Mix_CloseAudio();
+}
+
+void MixerAudioBackend::shutDown() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -22,8 +22,12 @@ public:
     static constexpr int sampleRate = 44100;
     static constexpr int bufferFrames = 1024;
 
-    // Nullptr when there is no sound device; says so once on stderr.
+    // Nullptr when there is no sound device; says so once on stderr. Either way SDL's sound is
+    // left up until `shutDown`: taking it down waits for SDL's device watcher (up to a tenth of a
+    // second), which the start, before the first picture, should not.
     static std::unique_ptr<MixerAudioBackend> open();
+    // Takes SDL's sound down, once the backend (if one was opened) is gone.
+    static void shutDown();
     ~MixerAudioBackend() override;
 
     void playMusic(const std::string& path, bool loop) override;

@@ -534,6 +534,7 @@ int SdlPlatform::run(Application& application) {
         AudioEngine::getInstance()->setBackend(nullptr);
         p.mixer = nullptr;
     }
+    MixerAudioBackend::shutDown();
     p.activity.reset();
     p.keepPlacement();
     p.closeWindow();
